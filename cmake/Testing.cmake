@@ -1,0 +1,8 @@
+# quillory_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
+# A GoogleTest program whose cases CTest runs one by one.
+function(quillory_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

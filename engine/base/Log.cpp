@@ -1,0 +1,43 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+std::function<void(const LogLine&)>& sink() {
+  static std::function<void(const LogLine&)> current;
+  return current;
+}
+
+char priorityLetter(LogPriority p) {
+  switch (p) {
+    case LogPriority::Verbose: return 'V';
+    case LogPriority::Debug: return 'D';
+    case LogPriority::Info: return 'I';
+    case LogPriority::Warn: return 'W';
+    case LogPriority::Error: return 'E';
+  }
+  return '?';
+}
+
+void emit(const LogLine& line) {
+  if (sink()) {
+    sink()(line);
+  } else if (line.android) {
+    std::fprintf(stderr, "%c/%s: %s\n", priorityLetter(line.priority), line.tag.c_str(), line.text.c_str());
+  } else {
+    std::fprintf(stderr, "%s\n", line.text.c_str());
+  }
+}
+}  // namespace
+
+void androidLog(LogPriority priority, const std::string& tag, const std::string& text) {
+  emit({true, priority, tag, text});
+}
+
+void debugLog(const std::string& text) { emit({false, LogPriority::Debug, "", text}); }
+
+void setLogSink(std::function<void(const LogLine&)> s) { sink() = std::move(s); }
+
+}  // namespace engine

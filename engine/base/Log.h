@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class LogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };
+
+struct LogLine {
+  bool android = false;  // an Android-style line (priority and tag), else the engine's debug log
+  LogPriority priority = LogPriority::Debug;
+  std::string tag;
+  std::string text;
+};
+
+// Both logs go to standard error unless a sink is set (tests capture them).
+void androidLog(LogPriority priority, const std::string& tag, const std::string& text);
+void debugLog(const std::string& text);
+void setLogSink(std::function<void(const LogLine&)> sink);
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/base/Runtime.h"
+
+#include <cstdlib>
+
+namespace engine::runtime {
+
+namespace {
+std::function<std::time_t()>& timeSource() {
+  static std::function<std::time_t()> source;
+  return source;
+}
+std::function<long()>& randomSource() {
+  static std::function<long()> source;
+  return source;
+}
+}  // namespace
+
+std::time_t time() { return timeSource() ? timeSource()() : std::time(nullptr); }
+
+void srand48(long seed) { ::srand48(seed); }
+
+long lrand48() { return randomSource() ? randomSource()() : ::lrand48(); }
+
+void setTimeSource(std::function<std::time_t()> source) { timeSource() = std::move(source); }
+
+void setRandomSource(std::function<long()> source) { randomSource() = std::move(source); }
+
+}  // namespace engine::runtime

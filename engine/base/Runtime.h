@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+
+namespace engine {
+
+// The standard runtime calls that the game's random draws use, with seams for tests:
+// a test may fix the calendar time and choose the values that lrand48 yields.
+namespace runtime {
+
+std::time_t time();
+void srand48(long seed);
+long lrand48();
+
+// Replaces the calendar time; an empty function restores the real clock.
+void setTimeSource(std::function<std::time_t()> source);
+// Replaces lrand48's values; an empty function restores the real generator.
+void setRandomSource(std::function<long()> source);
+
+}  // namespace runtime
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/director/Application.h"
+
+namespace engine {
+
+namespace {
+Application* g_running = nullptr;
+}
+
+Application::Application() { g_running = this; }
+
+// A replaced application must not unregister its successor.
+Application::~Application() {
+  if (g_running == this) g_running = nullptr;
+}
+
+Application* Application::instance() { return g_running; }
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/input/TouchDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/nodes/Node.h"
+
+namespace engine {
+
+namespace {
+void collectInDrawOrder(Node* node, std::vector<Node*>& out) {
+  out.push_back(node);
+  for (const RefPtr<Node>& child : node->children()) collectInDrawOrder(child.get(), out);
+}
+}  // namespace
+
+void TouchDispatcher::addListener(TouchListener* listener, Node* node) {
+  if (listener && node) m_bindings.push_back({RefPtr<TouchListener>(listener), node});
+}
+
+void TouchDispatcher::removeListenersFor(const Node* node) {
+  std::vector<Binding> removed;
+  for (auto it = m_bindings.begin(); it != m_bindings.end();) {
+    if (it->node == node) {
+      removed.push_back(std::move(*it));
+      it = m_bindings.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+std::size_t TouchDispatcher::listenerCount(const Node* node) const {
+  return static_cast<std::size_t>(
+      std::count_if(m_bindings.begin(), m_bindings.end(), [node](const Binding& b) { return b.node == node; }));
+}
+
+void TouchDispatcher::dispatch(Node* scene, TouchPhase phase, const std::vector<TouchPoint>& points) {
+  std::vector<Touch*> touches;
+  for (const TouchPoint& p : points) {
+    std::unique_ptr<Touch>& touch = m_touches[p.id];
+    if (phase == TouchPhase::Began || !touch)
+      touch = std::make_unique<Touch>(p.id, p.location);
+    else
+      touch->moveTo(p.location);
+    touches.push_back(touch.get());
+  }
+
+  if (scene && !touches.empty()) {
+    // Who listens is fixed when the event starts: listeners made by a handler wait for the next.
+    std::vector<Node*> order;
+    collectInDrawOrder(scene, order);
+    std::vector<std::pair<RefPtr<TouchListener>, RefPtr<Node>>> receivers;
+    for (auto node = order.rbegin(); node != order.rend(); ++node)
+      for (auto b = m_bindings.rbegin(); b != m_bindings.rend(); ++b)
+        if (b->node == *node) receivers.emplace_back(b->listener, b->node);
+
+    TouchEvent event(phase);
+    for (auto& [listener, node] : receivers) {
+      const bool stillBound = std::any_of(m_bindings.begin(), m_bindings.end(), [&](const Binding& b) {
+        return b.listener.get() == listener.get() && b.node == node.get();
+      });
+      if (!stillBound || !node->isRunning()) continue;
+      std::vector<Touch*> unclaimed;
+      for (Touch* t : touches)
+        if (!event.isClaimed(t)) unclaimed.push_back(t);
+      if (unclaimed.empty()) break;
+      if (const TouchHandler& handler = listener->handlerFor(phase)) handler(unclaimed, &event);
+    }
+  }
+
+  if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+    for (const TouchPoint& p : points) m_touches.erase(p.id);
+}
+
+void TouchDispatcher::clear() {
+  std::vector<Binding> all = std::move(m_bindings);
+  m_bindings.clear();
+  m_touches.clear();
+}
+
+}  // namespace engine

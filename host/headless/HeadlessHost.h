@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/director/Application.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Services.h"
+
+namespace engine {
+
+// The host for tests: no window, a virtual clock stepped in whole frames, touches injected at
+// design coordinates, text sizes and images that the test sets, a fresh writable directory,
+// and every log line, sound and request to end recorded. One at a time.
+class HeadlessHost final : public TextService, public ImageService, public AudioService, public DisplayService {
+ public:
+  static constexpr Size kDefaultTextSize{20, 20};
+
+  explicit HeadlessHost(Size frame = {1024, 768});
+  ~HeadlessHost() override;
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+  // --- start-up
+  // Starts the system the way a phone host does (start hook, GL attributes, surface, launch).
+  bool start(void* nativeEnvironment = nullptr) {
+    return startApplication(nativeEnvironment, [] {});
+  }
+  void setFrameSize(Size frame) { m_frame = frame; }
+  // For tests without the system: a view of the frame size with this design resolution.
+  void openView(Size design = {1024, 768});
+
+  // --- the clock
+  void stepFrames(int frames);
+  // As many whole frames as `seconds` takes at the engine's frame interval.
+  void advance(double seconds);
+
+  // --- input, in design coordinates
+  void touch(TouchPhase phase, const std::vector<TouchPoint>& points);
+  void tap(Vec2 point, int id = 1);
+
+  // --- text, images, fonts
+  void setTextSize(const std::string& font, float size, const std::string& text, Size measured);
+  void setDefaultTextSize(Size size) { m_defaultText = size; }
+  void setImage(const std::string& file, Size pixels) { m_images[file] = pixels; }
+  void addAssetFont(const std::string& file) { m_assetFonts.insert(file); }
+  bool hasAssetFont(const std::string& file) const { return m_assetFonts.count(file) > 0; }
+
+  // --- what happened
+  struct AudioCall {
+    bool music;
+    std::string file;
+    bool loop;
+    float pitch, pan, gain;
+  };
+  const std::vector<AudioCall>& audioCalls() const { return m_audio; }
+  const std::vector<LogLine>& logLines() const { return m_log; }
+  int endRequests() const { return m_endRequests; }
+  const DrawList& lastFrame() const { return m_lastFrame; }
+  const std::string& writableDirectory() const { return m_directory; }
+
+  // --- the services
+  Size measureText(const TextStyle& style, const std::string& text) override;
+  std::optional<Size> imagePixelSize(const std::string& file) override;
+  void playBackgroundMusic(const std::string& file, bool loop) override;
+  void playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+  Size frameSize() override { return m_frame; }
+  void present(const DrawList& frame) override { m_lastFrame = frame; }
+  void endApplication() override { ++m_endRequests; }
+
+ private:
+  Size m_frame;
+  Size m_defaultText = kDefaultTextSize;
+  std::map<std::tuple<std::string, float, std::string>, Size> m_textSizes;
+  std::map<std::string, Size> m_images;
+  std::set<std::string> m_assetFonts;
+  std::vector<AudioCall> m_audio;
+  std::vector<LogLine> m_log;
+  int m_endRequests = 0;
+  DrawList m_lastFrame;
+  std::string m_directory;
+  std::optional<std::string> m_previousDataDir;
+};
+
+}  // namespace engine
