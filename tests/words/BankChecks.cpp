@@ -1,0 +1,115 @@
+#include "BankChecks.h"
+
+#include <set>
+
+namespace bankchecks {
+
+MeaningShape meaningShape(std::string_view meaning)
+{
+    if (meaning.find("_?_") != std::string_view::npos)
+        return MeaningShape::Phrase;
+    const auto open = meaning.find('[');
+    const auto close = meaning.find(']', open);
+    if (open != std::string_view::npos && close != std::string_view::npos) {
+        if (open != 0)
+            return MeaningShape::PrefixThenBracket;
+        const auto rest = meaning.substr(close + 1);
+        if (rest.empty() || rest.starts_with("  "))
+            return MeaningShape::Other;
+        return rest.starts_with(' ') ? MeaningShape::BracketBlankGloss : MeaningShape::BracketThenGloss;
+    }
+    if (meaning.starts_with('/')) {
+        const auto end = meaning.find('/', 1);
+        return end != std::string_view::npos && end + 1 < meaning.size() ? MeaningShape::SlashThenGloss
+                                                                         : MeaningShape::Other;
+    }
+    if (meaning.empty() || open != std::string_view::npos || meaning.find(']') != std::string_view::npos)
+        return MeaningShape::Other;
+    return MeaningShape::GlossOnly;
+}
+
+std::string_view transcription(std::string_view meaning)
+{
+    const auto open = meaning.find('[');
+    const auto close = meaning.find(']', open);
+    if (open == std::string_view::npos || close == std::string_view::npos)
+        return {};
+    return meaning.substr(open + 1, close - open - 1);
+}
+
+std::string_view gloss(std::string_view meaning)
+{
+    switch (meaningShape(meaning)) {
+    case MeaningShape::BracketThenGloss:
+        return meaning.substr(meaning.find(']') + 1);
+    case MeaningShape::BracketBlankGloss:
+        return meaning.substr(meaning.find(']') + 2);
+    case MeaningShape::SlashThenGloss:
+        return meaning.substr(meaning.find('/', 1) + 1);
+    default:
+        return meaning;
+    }
+}
+
+std::size_t countShape(const std::vector<StoredEntry>& entries, MeaningShape shape)
+{
+    std::size_t count = 0;
+    for (const auto& entry : entries)
+        count += meaningShape(entry.meaning) == shape;
+    return count;
+}
+
+std::size_t distinctWords(const std::vector<StoredEntry>& entries)
+{
+    std::set<std::string_view> words;
+    for (const auto& entry : entries)
+        words.insert(entry.word);
+    return words.size();
+}
+
+std::size_t occurrences(const std::vector<StoredEntry>& entries, std::string_view word)
+{
+    std::size_t count = 0;
+    for (const auto& entry : entries)
+        count += entry.word == word;
+    return count;
+}
+
+std::size_t consecutiveRepeats(const std::vector<StoredEntry>& entries)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        count += entries[i].word == entries[i - 1].word;
+    return count;
+}
+
+bool blanksOnly(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+std::u32string codePoints(std::string_view utf8)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > utf8.size()) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = true;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            valid = valid && (next >> 6) == 0x2;
+            point = (point << 6) | (next & 0x3F);
+        }
+        out.push_back(valid ? point : U'\uFFFD');
+        i += valid ? length : 1;
+    }
+    return out;
+}
+
+} // namespace bankchecks

@@ -1,0 +1,66 @@
+#pragma once
+
+// Helpers for the bank checkers: they read a bank through its public members, the way
+// the bank lookup does, and count what a bank's content rules speak of.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bankchecks {
+
+struct StoredEntry {
+    int chapter;
+    int slot;
+    std::string_view word;
+    std::string_view meaning;
+};
+
+// Every slot of rows 1 to chapterCount whose word is not empty, in storage order.
+template <class Bank>
+std::vector<StoredEntry> storedEntries(const Bank& bank)
+{
+    std::vector<StoredEntry> entries;
+    for (int chapter = 1; chapter <= bank.chapterCount; ++chapter) {
+        int slot = 0;
+        for (const auto& record : bank.wordTable[chapter]) {
+            if (!record.word.empty())
+                entries.push_back({chapter, slot, record.word, record.meaning});
+            ++slot;
+        }
+    }
+    return entries;
+}
+
+enum class MeaningShape {
+    BracketThenGloss,      // "[æpl]苹果"
+    BracketBlankGloss,     // "['kʌlə] 颜色"
+    SlashThenGloss,        // "/bʊk/书"
+    PrefixThenBracket,     // "Mar[mɑ:tʃ]三月"
+    Phrase,                // "pencil_?_铅笔盒"
+    GlossOnly,             // "奇异果，猕猴桃"
+    Other,
+};
+
+MeaningShape meaningShape(std::string_view meaning);
+
+// The text between the first "[" and the "]" after it; empty when there is none.
+std::string_view transcription(std::string_view meaning);
+
+// What follows the transcription (and the one blank of the blank shape), or the whole
+// meaning when it has no transcription.
+std::string_view gloss(std::string_view meaning);
+
+std::size_t countShape(const std::vector<StoredEntry>& entries, MeaningShape shape);
+std::size_t distinctWords(const std::vector<StoredEntry>& entries);
+std::size_t occurrences(const std::vector<StoredEntry>& entries, std::string_view word);
+// Neighbouring stored entries (across chapter ends too) with the same word.
+std::size_t consecutiveRepeats(const std::vector<StoredEntry>& entries);
+
+bool blanksOnly(std::string_view text);
+
+// The text's Unicode code points; invalid UTF-8 yields U+FFFD for the bad byte.
+std::u32string codePoints(std::string_view utf8);
+
+} // namespace bankchecks
