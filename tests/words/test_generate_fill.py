@@ -19,7 +19,7 @@ def run_generator(folder, data_text, digits=1):
         with open(data, "wb") as stream:
             stream.write(data_text.encode("utf-8") if isinstance(data_text, str) else data_text)
     result = subprocess.run(
-        [sys.executable, GENERATOR, "--data", data, "--class", "Bank", "--header", "words/Bank.h",
+        [sys.executable, "-B", GENERATOR, "--data", data, "--class", "Bank", "--header", "words/Bank.h",
          "--chapters", "2", "--columns", "3", "--digits", str(digits), "--output", output],
         capture_output=True, text=True)
     code = open(output, encoding="utf-8").read() if os.path.exists(output) else None
