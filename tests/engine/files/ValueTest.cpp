@@ -15,59 +15,42 @@ namespace {
 
 using Int64 = std::numeric_limits<std::int64_t>;
 
-struct IntCase {
+struct ConversionCase {
   Value value;
-  std::int64_t expected;
+  std::int64_t asInt;
+  std::string asString;
 };
 
-void PrintTo(const IntCase& testCase, std::ostream* out) { PrintTo(testCase.value, out); }
+void PrintTo(const ConversionCase& testCase, std::ostream* out) { PrintTo(testCase.value, out); }
 
-class ValueAsInt : public ::testing::TestWithParam<IntCase> {};
+class ValueConversion : public ::testing::TestWithParam<ConversionCase> {};
 
-TEST_P(ValueAsInt, ConvertsWithoutThrowing) {
-  EXPECT_EQ(GetParam().value.asInt(), GetParam().expected);
+TEST_P(ValueConversion, NeverThrows) {
+  EXPECT_EQ(GetParam().value.asInt(), GetParam().asInt);
+  EXPECT_EQ(GetParam().value.asString(), GetParam().asString);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryType, ValueAsInt,
-    ::testing::Values(IntCase{Value(7), 7}, IntCase{Value(-1), -1},
-                      IntCase{Value(Int64::min()), Int64::min()},
-                      IntCase{Value(true), 1}, IntCase{Value(false), 0},
-                      IntCase{Value(2.9), 2}, IntCase{Value(-2.9), -2},
-                      IntCase{Value(1e300), Int64::max()}, IntCase{Value(-1e300), Int64::min()},
-                      IntCase{Value(std::nan("")), 0}, IntCase{Value("12"), 12},
-                      IntCase{Value(" \t42"), 42}, IntCase{Value("-3 apples"), -3},
-                      IntCase{Value("+5"), 5}, IntCase{Value("+-5"), 0},
-                      IntCase{Value("apples"), 0}, IntCase{Value(""), 0},
-                      IntCase{Value("99999999999999999999"), Int64::max()},
-                      IntCase{Value("-99999999999999999999"), Int64::min()},
-                      IntCase{Value(), 0}, IntCase{Value(ValueMap{{"a", 1}}), 0},
-                      IntCase{Value::date(5.0), 0}));
-
-struct StringCase {
-  Value value;
-  std::string expected;
-};
-
-void PrintTo(const StringCase& testCase, std::ostream* out) { PrintTo(testCase.value, out); }
-
-class ValueAsString : public ::testing::TestWithParam<StringCase> {};
-
-TEST_P(ValueAsString, ConvertsWithoutThrowing) {
-  EXPECT_EQ(GetParam().value.asString(), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryType, ValueAsString,
-    ::testing::Values(StringCase{Value(123456), "123456"}, StringCase{Value(-1), "-1"},
-                      StringCase{Value(Int64::min()), "-9223372036854775808"},
-                      StringCase{Value(true), "true"}, StringCase{Value(false), "false"},
-                      StringCase{Value(0.1), "0.1"}, StringCase{Value(100.0), "100"},
-                      StringCase{Value(1.0 / 3), "0.3333333333333333"},
-                      StringCase{Value(1e300), "1e+300"}, StringCase{Value("词 <&>"), "词 <&>"},
-                      StringCase{Value(), ""}, StringCase{Value(ValueMap{{"a", 1}}), ""},
-                      StringCase{Value(ValueVector{Value(1)}), ""},
-                      StringCase{Value::data({'1'}), ""}, StringCase{Value::date(5.0), ""}));
+    EveryType, ValueConversion,
+    ::testing::Values(
+        ConversionCase{Value(123456), 123456, "123456"}, ConversionCase{Value(-1), -1, "-1"},
+        ConversionCase{Value(Int64::min()), Int64::min(), "-9223372036854775808"},
+        ConversionCase{Value(true), 1, "true"}, ConversionCase{Value(false), 0, "false"},
+        ConversionCase{Value(2.9), 2, "2.9"}, ConversionCase{Value(-2.9), -2, "-2.9"},
+        ConversionCase{Value(0.1), 0, "0.1"}, ConversionCase{Value(100.0), 100, "100"},
+        ConversionCase{Value(1.0 / 3), 0, "0.3333333333333333"},
+        ConversionCase{Value(1e300), Int64::max(), "1e+300"},
+        ConversionCase{Value(-1e300), Int64::min(), "-1e+300"},
+        ConversionCase{Value(std::nan("")), 0, "nan"},
+        ConversionCase{Value("12"), 12, "12"}, ConversionCase{Value(" \t42"), 42, " \t42"},
+        ConversionCase{Value("-3 apples"), -3, "-3 apples"}, ConversionCase{Value("+5"), 5, "+5"},
+        ConversionCase{Value("+-5"), 0, "+-5"}, ConversionCase{Value("apples"), 0, "apples"},
+        ConversionCase{Value("词 <&>"), 0, "词 <&>"}, ConversionCase{Value(""), 0, ""},
+        ConversionCase{Value("99999999999999999999"), Int64::max(), "99999999999999999999"},
+        ConversionCase{Value("-99999999999999999999"), Int64::min(), "-99999999999999999999"},
+        ConversionCase{Value(), 0, ""}, ConversionCase{Value(ValueMap{{"a", 1}}), 0, ""},
+        ConversionCase{Value(ValueVector{Value(1)}), 0, ""},
+        ConversionCase{Value::data({'1'}), 0, ""}, ConversionCase{Value::date(5.0), 0, ""}));
 
 TEST(ValueLookup, MissingKeyYieldsNone) {
   const ValueMap map{{"strTotal", 3}};
