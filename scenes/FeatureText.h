@@ -1,0 +1,4 @@
+#pragma once
+
+// What the About screen tells of the game's features.
+extern const char kFeatureText[];

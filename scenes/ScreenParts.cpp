@@ -1,0 +1,20 @@
+#include "scenes/ScreenParts.h"
+
+#include "engine/nodes/Label.h"
+
+engine::LayerColor* makeBackground(engine::Size visible, engine::Vec2 origin) {
+  engine::LayerColor* background = engine::LayerColor::create({32, 78, 139, 255}, visible.width, visible.height);
+  if (background) {
+    background->setCascadeColorEnabled(false);
+    background->setPosition(origin);
+  }
+  return background;
+}
+
+engine::Menu* makeTextButton(const std::string& text, const std::string& fontName, float fontSize,
+                             engine::MenuCallback callback, engine::Vec2 centre) {
+  engine::Label* label = engine::Label::createWithFontName(text, fontName, fontSize);
+  engine::Menu* menu = engine::Menu::create(engine::MenuItemLabel::create(label, std::move(callback)));
+  if (menu) menu->setPosition(centre);
+  return menu;
+}
