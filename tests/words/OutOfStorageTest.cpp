@@ -22,6 +22,7 @@
 #include <memory>
 #include <new>
 #include <set>
+#include <type_traits>
 
 namespace {
 
@@ -86,11 +87,12 @@ Tally buildFailingAfter(std::size_t allowed)
     return {failed, allocations, releases};
 }
 
-// Every failure point for a small bank; for a large one the first, the last and an
+// Every failure point of the children's bank; for the others the first, the last and an
 // even spread between them, which keeps the sanitizer run short.
+template <class Bank>
 std::set<std::size_t> failurePoints(std::size_t total)
 {
-    constexpr std::size_t spread = 64;
+    const std::size_t spread = std::is_same_v<Bank, CDataWordChild> ? total : 64;
     std::set<std::size_t> points;
     for (std::size_t k = 0; k < spread && k < total; ++k)
         points.insert(k * total / spread);
@@ -113,7 +115,7 @@ TYPED_TEST(OutOfStorage, FailureAnywhereReachesTheBuilderAndLeavesNothing)
     ASSERT_FALSE(complete.failed);
     ASSERT_EQ(complete.releases, complete.allocations);
 
-    for (const std::size_t allowed : failurePoints(complete.allocations)) {
+    for (const std::size_t allowed : failurePoints<TypeParam>(complete.allocations)) {
         SCOPED_TRACE(testing::Message() << "allocation " << allowed + 1 << " of " << complete.allocations << " fails");
         const Tally tally = buildFailingAfter<TypeParam>(allowed);
         EXPECT_TRUE(tally.failed) << "the failure did not reach the builder";
