@@ -2,7 +2,6 @@
 
 #include "engine/director/Director.h"
 #include "engine/motion/Actions.h"
-#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "scenes/FeatureText.h"
 #include "scenes/HelloWorld.h"
@@ -21,13 +20,9 @@ bool CVostrelAbout::init() {
   if (!background) return false;
   addChild(background, 0);
 
-  engine::Label* features =
-      engine::Label::createWithSystemFont(kFeatureText, "Arial", 16, {static_cast<float>(0.7 * W), 0.5f * H},
-                                          engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
-  if (features) {
-    features->setPosition(0.5f * W, static_cast<float>(0.7 * H));
-    background->addChild(features, 0);
-  }
+  background->addChild(makeCentredText(kFeatureText, "Arial", 16, {0.5f * W, static_cast<float>(0.7 * H)},
+                                       {static_cast<float>(0.7 * W), 0.5f * H}),
+                       0);
 
   // Without its picture the screen is still complete.
   if (engine::Sprite* picture = engine::Sprite::create("vostrel.png")) {

@@ -2,7 +2,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
-#include "engine/nodes/Label.h"
 #include "scenes/CVostrelAbout.h"
 #include "scenes/LevelSelect.h"
 #include "scenes/ScreenParts.h"
@@ -77,19 +76,9 @@ bool HelloWorld::init() {
     background->addChild(makeTextButton(entry.text, itemFontName, fontSize, callback, centre), 0);
   }
 
-  engine::Label* title = engine::Label::createWithSystemFont(
-      "英语拾贝", "Marker Felt", 20, {}, engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
-  if (title) {
-    title->setPosition(0.5f * W, static_cast<float>(0.9 * H));
-    background->addChild(title);
-  }
-
-  engine::Label* footer = engine::Label::createWithSystemFont(
-      kFooterText, "Marker Felt", 12, {}, engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
-  if (footer) {
-    footer->setPosition(static_cast<float>(0.1 * W), static_cast<float>(0.92 * H));
-    background->addChild(footer);
-  }
+  background->addChild(makeCentredText("英语拾贝", "Marker Felt", 20, {0.5f * W, static_cast<float>(0.9 * H)}));
+  background->addChild(
+      makeCentredText(kFooterText, "Marker Felt", 12, {static_cast<float>(0.1 * W), static_cast<float>(0.92 * H)}));
   return true;
 }
 

@@ -69,12 +69,7 @@ void LevelSelect::SortLevelLabel(int count) {
     addChild(label, 0);
   }
 
-  engine::Label* title = engine::Label::createWithSystemFont(
-      "选择词汇章节", fontName, fontSize, {}, engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
-  if (title) {
-    title->setPosition(0.5f * W, static_cast<float>(0.99 * H));
-    addChild(title);
-  }
+  addChild(makeCentredText("选择词汇章节", fontName, fontSize, {0.5f * W, static_cast<float>(0.99 * H)}));
 }
 
 void LevelSelect::onTouchesBegan(const std::vector<engine::Touch*>&, engine::TouchEvent*) {}

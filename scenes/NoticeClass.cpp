@@ -3,11 +3,11 @@
 #include "engine/base/Value.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
-#include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Menu.h"
 #include "scenes/ConsentMarker.h"
 #include "scenes/HelloWorld.h"
+#include "scenes/ScreenParts.h"
 #include "scenes/TermsText.h"
 
 namespace {
@@ -45,24 +45,15 @@ bool NoticeClass::init() {
   addChild(makePanel(window, {0.5f * W, 0.5f * H}), 0);
   addChild(makePanel({W, bandHeight}, {0.5f * W, static_cast<float>(0.9 * H)}), 2);
 
-  engine::Label* title = engine::Label::createWithSystemFont(
-      "使用条款和隐私政策:", "Arial", 22, {}, engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
-  if (title) {
-    title->setPosition(0.5f * W, static_cast<float>(0.95 * H));
-    addChild(title, 3);
-  }
+  addChild(makeCentredText("使用条款和隐私政策:", "Arial", 22, {0.5f * W, static_cast<float>(0.95 * H)}), 3);
 
   engine::LayerColor* bottomBand = makePanel({W, bandHeight}, {0.5f * W, static_cast<float>(0.2 * H)});
   if (!bottomBand) return false;
   addChild(bottomBand, 2);
 
   // A child of the band, so it is drawn with it and under the buttons; it stays where it is.
-  engine::Label* terms = engine::Label::createWithSystemFont(
-      kTermsText, "Arial", 15, {800, 600}, engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
-  if (terms) {
-    terms->setPosition(0.5f * W, static_cast<float>(0.3 * H));
-    bottomBand->addChild(terms, 0, kTermsTag);
-  }
+  bottomBand->addChild(makeCentredText(kTermsText, "Arial", 15, {0.5f * W, static_cast<float>(0.3 * H)}, {800, 600}), 0,
+                       kTermsTag);
 
   const float buttonY = static_cast<float>(0.15 * H) + 38;
   addChild(makeFontButton("不同意协议", [this](engine::Ref* sender) { menuOpposeCallback(sender); },

@@ -1,7 +1,5 @@
 #include "scenes/ScreenParts.h"
 
-#include "engine/nodes/Label.h"
-
 engine::LayerColor* makeBackground(engine::Size visible, engine::Vec2 origin) {
   engine::LayerColor* background = engine::LayerColor::create({32, 78, 139, 255}, visible.width, visible.height);
   if (background) {
@@ -9,6 +7,14 @@ engine::LayerColor* makeBackground(engine::Size visible, engine::Vec2 origin) {
     background->setPosition(origin);
   }
   return background;
+}
+
+engine::Label* makeCentredText(const std::string& text, const std::string& fontName, float fontSize,
+                               engine::Vec2 centre, engine::Size box) {
+  engine::Label* label = engine::Label::createWithSystemFont(
+      text, fontName, fontSize, box, engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
+  if (label) label->setPosition(centre);
+  return label;
 }
 
 engine::Menu* makeTextButton(const std::string& text, const std::string& fontName, float fontSize,

@@ -47,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Frames, LaunchTest,
                          ::testing::Values(ScaleCase{{480, 320}, 1.0f}, ScaleCase{{2000, 320}, 1.0f},
                                            ScaleCase{{480, 321}, 2.13333344f}, ScaleCase{{1024, 768}, 2.13333344f},
                                            ScaleCase{{1024, 769}, 4.26666689f}, ScaleCase{{1920, 1080}, 4.26666689f},
-                                           ScaleCase{{1080, 1920}, 4.26666689f}, ScaleCase{{800, 480}, 2.13333344f}));
+                                           ScaleCase{{1080, 1920}, 4.26666689f}, ScaleCase{{800, 480}, 2.13333344f}),
+                         [](const auto& info) {
+                           return std::to_string(static_cast<int>(info.param.frame.width)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.frame.height));
+                         });
 
 TEST(Launch, KeepsAViewTheEngineAlreadyHas) {
   HeadlessHost host({800, 480});

@@ -129,6 +129,7 @@ TEST(AboutText, IsTheHeadingAndSixParagraphsOnOneLine) {
 }
 
 struct GrowthCase {
+  const char* name;
   double seconds;
   float scale;
 };
@@ -145,7 +146,9 @@ TEST_P(AboutPictureTest, GrowsToTwiceItsSizeInHalfASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, AboutPictureTest,
-                         ::testing::Values(GrowthCase{0, 1}, GrowthCase{0.5, 2}, GrowthCase{3, 2}));
+                         ::testing::Values(GrowthCase{"AtFirst", 0, 1}, GrowthCase{"AfterHalfASecond", 0.5, 2},
+                                           GrowthCase{"AfterThreeSeconds", 3, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AboutScreen, WithoutItsPictureIsBuiltAllTheSame) {
   AboutScreen about({1024, 768}, false);

@@ -129,7 +129,9 @@ TEST_P(ChapterGridOutOfRangeTest, BuildsNothingButStillListensOnce) {
   EXPECT_EQ(Director::instance().runningScene(), grid.scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ChapterGridOutOfRangeTest, ::testing::Values(0, 56, -1));
+INSTANTIATE_TEST_SUITE_P(Counts, ChapterGridOutOfRangeTest, ::testing::Values(0, 56, -1), [](const auto& info) {
+  return info.param < 0 ? "Minus" + std::to_string(-info.param) : std::to_string(info.param);
+});
 
 struct TouchStep {
   TouchPhase phase;
@@ -161,7 +163,8 @@ TEST_P(ChapterGridTapTest, ChoosesTheChapterWhereTheTouchEnds) {
 
   EXPECT_EQ(iLevel, c.level);
   EXPECT_EQ(wordIndex, c.wordIndex);
-  // Until the spelling game is part of the system, a choice opens nothing.
+  // Until the spelling game is part of the system a choice opens nothing; once it is, each case
+  // that ends with wordIndex 0 finds the game running in place of the grid.
   EXPECT_EQ(Director::instance().runningScene(), grid.scene);
 }
 
