@@ -1,0 +1,56 @@
+#include "game/QuilloryT.h"
+
+#include "engine/director/Director.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Sprite.h"
+#include "game/GameLook.h"
+
+engine::Scene* QuilloryT::createScene() {
+  engine::Scene* scene = engine::Scene::create();
+  if (scene) {
+    if (QuilloryT* game = create()) scene->addChild(game, 0);
+  }
+  return scene;
+}
+
+QuilloryT* QuilloryT::create() { return engine::makeNode<QuilloryT>(); }
+
+// The arrays go first, so that the labels they still hold are let go before the banks.
+QuilloryT::~QuilloryT() {
+  questionLabels.reset();
+  letterLabels.reset();
+}
+
+bool QuilloryT::init() {
+  if (!engine::Layer::init()) return false;
+  remainCount = curTipCount = curCorrectCount = curAnswerCount = 0;
+  ReadIniNumber();
+  curChapterCount = curWordsPerChapter = 0;
+
+  const engine::Director& director = engine::Director::instance();
+  const engine::Size window = director.winSize();
+  if (engine::LayerColor* background =
+          engine::LayerColor::create(game_look::kBackgroundColor, window.width, window.height)) {
+    background->setCascadeColorEnabled(false);
+    background->setPosition(director.visibleOrigin());
+    addChild(background, 0);
+  }
+
+  letterLabels = engine::Array::create();
+  questionLabels = engine::Array::create();
+  scheduleUpdate();
+
+  // The counter label starts without a number; the first flower that arrives gives it one.
+  engine::Label* counter = game_look::centredLine("flower:", game_look::kCounterFont, game_look::kCounterFontSize);
+  const engine::Vec2 counterPosition{0.3f * window.width, 0.65f * window.height};
+  counter->setPosition(counterPosition);
+  addChild(counter, 1, kCounterLabelTag);
+  if (engine::Sprite* icon = engine::Sprite::create(game_look::kFlowerImage)) {
+    icon->setPosition(counter->contentSize().width + counterPosition.x + 12, counterPosition.y);
+    addChild(icon, 1, kCounterIconTag);
+  }
+
+  if (questionLabels->empty()) GenerateQutionLabel();
+  CharSort();
+  return true;
+}
