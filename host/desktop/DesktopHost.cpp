@@ -1,0 +1,178 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/director/Director.h"
+
+namespace engine {
+
+namespace {
+
+double secondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void overrideHint(const char* name, const char* value) { SDL_SetHintWithPriority(name, value, SDL_HINT_OVERRIDE); }
+
+void requestContext(const GLContextAttrs& attrs) {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.multisamplingCount > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
+}
+
+void tellApplication(void (Application::*call)()) {
+  if (Application* app = Application::instance()) (app->*call)();
+}
+
+}  // namespace
+
+DesktopHost::SdlSession::SdlSession(bool offscreen) {
+  if (offscreen) {
+    overrideHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    overrideHint(SDL_HINT_RENDER_DRIVER, "software");
+    overrideHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Mouse presses stay mouse presses; SDL's mouse events made from touches are told apart.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  ready = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  IMG_Init(IMG_INIT_PNG);
+}
+
+DesktopHost::SdlSession::~SdlSession() {
+  IMG_Quit();
+  SDL_Quit();
+}
+
+DesktopHost::DesktopHost(HostOptions options, AssetLocator assets)
+    : m_options(options), m_assets(std::move(assets)) {
+  Director::instance().reset();
+  Platform::install(this, this, this, this);
+}
+
+DesktopHost::~DesktopHost() {
+  Director::instance().reset();
+  Platform::uninstall();
+}
+
+bool DesktopHost::openWindow() {
+  if (!m_session.ready) return false;
+  if (m_window) return m_renderer != nullptr;
+  m_contextAttributes = GLView::glContextAttrs();
+  requestContext(m_contextAttributes);
+  SDL_Rect usable{};
+  Size available;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    available = {static_cast<float>(usable.w), static_cast<float>(usable.h)};
+  const Size size = windowSizeFor(m_options.frame, available);
+  m_window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(size.width), static_cast<int>(size.height),
+                                  SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
+  if (!m_window) return false;
+  m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!m_renderer) m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
+  return m_renderer != nullptr;
+}
+
+void DesktopHost::titleWindow() {
+  if (GLView* view = Director::instance().openGLView(); view && m_window)
+    SDL_SetWindowTitle(m_window.get(), view->name().c_str());
+}
+
+Size DesktopHost::designSize() const {
+  const Size design = Director::instance().winSize();
+  return design.width > 0 && design.height > 0 ? design : m_options.frame;
+}
+
+ViewMapping DesktopHost::pixelMapping() const {
+  int width = 0;
+  int height = 0;
+  if (m_renderer) SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
+  return {designSize(), {static_cast<float>(width), static_cast<float>(height)}};
+}
+
+ViewMapping DesktopHost::pointMapping() const {
+  int width = 0;
+  int height = 0;
+  if (m_window) SDL_GetWindowSize(m_window.get(), &width, &height);
+  return {designSize(), {static_cast<float>(width), static_cast<float>(height)}};
+}
+
+int DesktopHost::run() {
+  double deadline = secondsNow();
+  m_clock.restart(deadline);
+  while (!m_ended) {
+    turn(secondsNow());
+    if (m_ended) break;
+    if (m_minimised) {
+      SDL_WaitEventTimeout(nullptr, 250);
+      deadline = secondsNow();
+      continue;
+    }
+    // Frames start at the engine's interval; after a stall the loop starts afresh from now.
+    deadline = std::max(deadline + Director::instance().animationInterval(), secondsNow() - 0.05);
+    const double wait = deadline - secondsNow();
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+  }
+  return 0;
+}
+
+void DesktopHost::turn(double now) {
+  SDL_Event event;
+  while (!m_ended && SDL_PollEvent(&event)) handle(event, now);
+  for (const TouchBatch& batch : m_input.take()) {
+    if (m_ended) break;
+    Director::instance().handleTouches(batch.phase, batch.points);
+  }
+  if (m_ended) return;
+  Director::instance().mainLoop(m_clock.step(now));
+}
+
+void DesktopHost::handle(const SDL_Event& event, double now) {
+  if (event.type == SDL_QUIT) {
+    m_ended = true;
+    return;
+  }
+  m_input.handle(event, pointMapping());
+  if (event.type != SDL_WINDOWEVENT) return;
+  // Minimised and restored are the phone's background and foreground; the sound goes on.
+  if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_minimised) {
+    m_minimised = true;
+    tellApplication(&Application::applicationDidEnterBackground);
+  } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && m_minimised) {
+    m_minimised = false;
+    m_clock.restart(now);
+    tellApplication(&Application::applicationWillEnterForeground);
+  }
+}
+
+void DesktopHost::drawFrame(const DrawList& frame) {
+  if (m_renderer) m_drawer.draw(m_renderer.get(), frame, designSize());
+}
+
+void DesktopHost::present(const DrawList& frame) {
+  if (!m_renderer) return;
+  drawFrame(frame);
+  SDL_RenderPresent(m_renderer.get());
+}
+
+Size DesktopHost::measureText(const TextStyle& style, const std::string& text) {
+  return m_layouter.layout(style, text, 0).size();
+}
+
+std::optional<Size> DesktopHost::imagePixelSize(const std::string& file) { return m_images.pixelSize(file); }
+
+void DesktopHost::playBackgroundMusic(const std::string& file, bool loop) { m_sound.playMusic(file, loop); }
+
+void DesktopHost::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+  m_sound.playEffect(file, loop, pitch, pan, gain);
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/director/Application.h"
+#include "engine/director/GLView.h"
+#include "engine/platform/Services.h"
+#include "host/desktop/AssetLocator.h"
+#include "host/desktop/FontLibrary.h"
+#include "host/desktop/FrameClock.h"
+#include "host/desktop/FrameDrawer.h"
+#include "host/desktop/HostOptions.h"
+#include "host/desktop/ImageStore.h"
+#include "host/desktop/InputTranslator.h"
+#include "host/desktop/SoundPlayer.h"
+#include "host/desktop/TextLayout.h"
+#include "host/desktop/TextTextures.h"
+#include "host/desktop/ViewMapping.h"
+
+namespace engine {
+
+// The host that a learner runs: a window, its frame loop, drawing, fonts, images, sound, and
+// the mouse and fingers as touches, on SDL2. It plays the part of a phone's host. One at a time.
+class DesktopHost final : public TextService, public ImageService, public AudioService, public DisplayService {
+ public:
+  explicit DesktopHost(HostOptions options = {}, AssetLocator assets = AssetLocator());
+  ~DesktopHost() override;
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
+
+  // Whether SDL's video could be started; else the reason is SDL_GetError().
+  bool ready() const { return m_session.ready; }
+
+  // Starts the system in a phone host's order: the start hook, the GL context attribute
+  // request, the window, then launch. The window takes the GL view's name as its title.
+  bool start() {
+    const bool launched = startApplication(nullptr, [this] { openWindow(); });
+    titleWindow();
+    return launched && m_renderer != nullptr;
+  }
+  // Makes the window and its renderer for the frame size, taking the GL context attributes
+  // that the system asked for. False when SDL could make neither.
+  bool openWindow();
+
+  // Runs the frame loop until the window is closed or the engine ends the app; the exit status.
+  int run();
+  // One turn of the loop at `now` seconds on the host's clock: the waiting events, the
+  // touches, then one frame.
+  void turn(double now);
+  bool ended() const { return m_ended; }
+
+  // Draws a frame without showing it, so that its pixels can be read back.
+  void drawFrame(const DrawList& frame);
+
+  SDL_Window* window() const { return m_window.get(); }
+  SDL_Renderer* renderer() const { return m_renderer.get(); }
+  const GLContextAttrs& contextAttributes() const { return m_contextAttributes; }
+  Size designSize() const;
+  // The design area on the renderer's pixels, and on the window's points (input).
+  ViewMapping pixelMapping() const;
+  ViewMapping pointMapping() const;
+  FontLibrary& fonts() { return m_fonts; }
+  TextLayouter& layouter() { return m_layouter; }
+  SoundPlayer& sound() { return m_sound; }
+
+  // --- the engine's services
+  Size measureText(const TextStyle& style, const std::string& text) override;
+  std::optional<Size> imagePixelSize(const std::string& file) override;
+  void playBackgroundMusic(const std::string& file, bool loop) override;
+  void playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+  Size frameSize() override { return m_options.frame; }
+  void present(const DrawList& frame) override;
+  void endApplication() override { m_ended = true; }
+
+ private:
+  void titleWindow();
+  void handle(const SDL_Event& event, double now);
+
+  // SDL itself: the drivers chosen, started first and stopped last.
+  struct SdlSession {
+    explicit SdlSession(bool offscreen);
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    bool ready = false;
+  };
+  struct DestroyWindow {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  };
+  struct DestroyRenderer {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+  };
+
+  // Members go in reverse order: the textures of texts and images before their renderer.
+  HostOptions m_options;
+  AssetLocator m_assets;
+  SdlSession m_session{m_options.offscreen};
+  std::unique_ptr<SDL_Window, DestroyWindow> m_window;
+  std::unique_ptr<SDL_Renderer, DestroyRenderer> m_renderer;
+  FontLibrary m_fonts{m_assets};
+  TextLayouter m_layouter{m_fonts};
+  TextTextures m_texts{m_fonts, m_layouter};
+  ImageStore m_images{m_assets};
+  SoundPlayer m_sound{m_assets};
+  FrameDrawer m_drawer{m_images, m_texts};
+  InputTranslator m_input;
+  FrameClock m_clock;
+  GLContextAttrs m_contextAttributes;
+  bool m_minimised = false;
+  bool m_ended = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/render/DrawList.h"
+#include "host/desktop/ImageStore.h"
+#include "host/desktop/TextTextures.h"
+#include "host/desktop/ViewMapping.h"
+
+namespace engine {
+
+// Draws a frame's steps with SDL's renderer, back to front: each step's rectangle goes through
+// its transform into the design area and from there onto the renderer's pixels by the
+// no-border mapping, as a quad that may be rotated.
+class FrameDrawer {
+ public:
+  FrameDrawer(ImageStore& images, TextTextures& texts) : m_images(images), m_texts(texts) {}
+
+  void draw(SDL_Renderer* renderer, const DrawList& frame, Size design);
+
+ private:
+  void drawQuad(SDL_Renderer* renderer, const DrawCommand& step, const ViewMapping& mapping, SDL_Texture* texture);
+
+  ImageStore& m_images;
+  TextTextures& m_texts;
+};
+
+}  // namespace engine

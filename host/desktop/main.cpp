@@ -1,0 +1,26 @@
+// The program a learner starts: the game in a window.
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "host/desktop/DesktopHost.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  const std::optional<engine::HostOptions> options = engine::parseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "%s\n%s", error.c_str(), engine::usageText());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(engine::usageText(), stdout);
+    return 0;
+  }
+  engine::DesktopHost host(*options);
+  if (!host.ready() || !host.start()) {
+    std::fprintf(stderr, "quillory: cannot open the game's window: %s\n", SDL_GetError());
+    return 1;
+  }
+  return host.run();
+}
