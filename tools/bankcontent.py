@@ -40,8 +40,9 @@ _IPA_CONSONANTS = {
     "j": "Y",
 }
 _IPA_TOKEN = re.compile("|".join(sorted(map(re.escape, _IPA_CONSONANTS), key=len, reverse=True)) + "|.", re.S)
-# British [nju:] against American N UW1: a yod after these is left out of the comparison.
-# So is every r, where British and American speech differ most ([kɑ:], K AA1 R; ER).
+# British [nju:] against American N UW1: a yod after these may be left out of the
+# comparison, as CMUdict keeps it in ['biljən], B IH1 L Y AH0 N. Every r is left out,
+# where British and American speech differ most ([kɑ:], K AA1 R; ER).
 _YOD_DROPPING = {"T", "D", "N", "S", "Z", "L", "TH"}
 
 
@@ -72,12 +73,12 @@ def normalise(transcription):
     return transcription.translate(_NORMAL_FORMS)
 
 
-def ipa_consonants(transcription):
+def ipa_consonants(transcription, drop_yod=True):
     """The consonants of one pronunciation as CMUdict phones, in order."""
     phones = []
     for token in _IPA_TOKEN.findall(transcription):
         phone = _IPA_CONSONANTS.get(token)
-        if phone == "Y" and phones and phones[-1] in _YOD_DROPPING:
+        if drop_yod and phone == "Y" and phones and phones[-1] in _YOD_DROPPING:
             continue
         if phone and phone != "R":
             phones.append(phone)
@@ -92,7 +93,8 @@ def cmu_consonants(pronunciation):
 def agrees(transcription, pronunciations):
     """Whether some pronunciation of the transcription (several are split by ", ") has
     the consonants of some CMUdict pronunciation."""
-    ours = [ipa_consonants(part) for part in transcription.split(", ")]
+    parts = transcription.split(", ")
+    ours = [ipa_consonants(part, drop_yod) for part in parts for drop_yod in (True, False)]
     return any(mine == cmu_consonants(theirs) for mine in ours for theirs in pronunciations)
 
 

@@ -37,6 +37,8 @@ class ConsonantCheck(unittest.TestCase):
         ("kɑ:", ["K AA1 R"], True),
         ("dʒi'rɑ:f", ["JH ER0 AE1 F"], True),
         ("nju:", ["N UW1", "N Y UW1"], True),
+        ("'biljən", ["B IH1 L Y AH0 N"], True),    # a yod that both keep
+        ("'bilən", ["B IH1 L Y AH0 N"], False),
         ("'grænpɑ:, 'grændpɑ:", ["G R AE1 N D P AA2"], True),
         ("tʃest", ["CH EH1 S T"], True),
     ]
