@@ -12,15 +12,11 @@ constexpr const char* kEncouragement = "继续努力啊！";
 constexpr const char* kRepeat = "再来学习一次";
 constexpr const char* kNext = "进入下一关";
 
-// The texts of a panel in child order; buttons in brackets.
-std::string panelTexts(Node* panel) {
-  std::string texts;
-  for (const auto& child : panel->children()) {
-    if (auto* line = dynamic_cast<Label*>(child.get())) texts += line->string() + "|";
-    if (auto* menu = dynamic_cast<engine::Menu*>(child.get()))
-      texts += "[" + dynamic_cast<engine::MenuItemLabel*>(menu->children().front().get())->label()->string() + "]";
-  }
-  return texts;
+// A panel's texts joined, lines ended by "|".
+std::string joinedTexts(const Node* panel) {
+  std::string joined;
+  for (const std::string& text : panelTexts(panel)) joined += text.front() == '[' ? text : text + "|";
+  return joined;
 }
 
 struct PanelCase {
@@ -38,9 +34,9 @@ TEST_P(ChapterEndTest, PausesAndShowsThePanelOfTheCase) {
   EXPECT_EQ(wordIndex, c.index + 2);
   EXPECT_EQ(game->totalCount, 1);
   EXPECT_EQ(question(), nullptr);
-  EXPECT_EQ(control(game, "Z") != nullptr, true);  // the keyboard was still built
+  EXPECT_NE(control(game, "Z"), nullptr);  // the keyboard was still built
   ASSERT_EQ(panels().size(), 1u);
-  EXPECT_EQ(panelTexts(panels()[0]), c.texts);
+  EXPECT_EQ(joinedTexts(panels()[0]), c.texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +76,7 @@ TEST_F(GameTest, LaysThePanelByTheVisibleSizeWithItsLinesAtFractions) {
   ASSERT_EQ(panel->children().size(), centres.size());
   for (std::size_t i = 0; i < centres.size(); ++i) EXPECT_EQ(panel->children()[i]->position(), centres[i]) << i;
   EXPECT_EQ(dynamic_cast<Label*>(panel->children()[0].get())->style(), (engine::TextStyle{"Marker Felt", 12, false}));
-  const Label* repeat = dynamic_cast<engine::MenuItemLabel*>(panel->children()[4]->children().front().get())->label();
+  const Label* repeat = itemLabel(panel->children()[4].get());
   EXPECT_EQ(repeat->style(), (engine::TextStyle{"Thonburi", 12, false}));
   EXPECT_EQ(game->getChildByTag(QuilloryT::kPanelTag), panel);
 }

@@ -31,23 +31,16 @@ class ControlsLayoutTest : public GameTest, public ::testing::WithParamInterface
 TEST_P(ControlsLayoutTest, PlacesButtonsByTheVisibleSizeAndKeysInWholeUnits) {
   const LayoutCase& c = GetParam();
   QuilloryT* game = open(1, 1);
-  for (const Placed& button : c.buttons) {
-    SCOPED_TRACE(button.text);
-    engine::Menu* menu = control(game, button.text);
+  const auto expectPlaced = [game](const Placed& placed, float size) {
+    SCOPED_TRACE(placed.text);
+    engine::Menu* menu = control(game, placed.text);
     ASSERT_NE(menu, nullptr);
-    EXPECT_FLOAT_EQ(menu->position().x, button.centre.x);
-    EXPECT_FLOAT_EQ(menu->position().y, button.centre.y);
-    const Label* label = dynamic_cast<engine::MenuItemLabel*>(menu->children().front().get())->label();
-    EXPECT_EQ(label->style(), (engine::TextStyle{"Arial", c.buttonSize, true}));
-  }
-  for (const Placed& key : c.keys) {
-    SCOPED_TRACE(key.text);
-    engine::Menu* menu = control(game, key.text);
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->position(), key.centre);
-    const Label* label = dynamic_cast<engine::MenuItemLabel*>(menu->children().front().get())->label();
-    EXPECT_EQ(label->style(), (engine::TextStyle{"Arial", c.keySize, true}));
-  }
+    EXPECT_FLOAT_EQ(menu->position().x, placed.centre.x);
+    EXPECT_FLOAT_EQ(menu->position().y, placed.centre.y);
+    EXPECT_EQ(itemLabel(menu)->style(), (engine::TextStyle{"Arial", size, true}));
+  };
+  for (const Placed& button : c.buttons) expectPlaced(button, c.buttonSize);
+  for (const Placed& key : c.keys) expectPlaced(key, c.keySize);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,10 +86,9 @@ TEST_F(GameTest, MakesTheButtonsThenTheKeysRowByRowFromTheBottom) {
   QuilloryT* game = open(1, 1);
   std::string order;
   for (const auto& child : game->children()) {
-    auto* menu = dynamic_cast<engine::Menu*>(child.get());
-    if (!menu) continue;
-    const std::string text = dynamic_cast<engine::MenuItemLabel*>(menu->children().front().get())->label()->string();
-    order += text.size() == 1 ? text : "[" + text + "]";
+    const Label* label = itemLabel(child.get());
+    if (!label) continue;
+    order += label->string().size() == 1 ? label->string() : "[" + label->string() + "]";
   }
   EXPECT_EQ(order, "[back][pause][start][hint]ZXCVBNMASDFGHJKLQWERTYUIOP");
 }

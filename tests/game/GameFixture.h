@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Runtime.h"
@@ -45,13 +46,40 @@ struct RandomScript {
   }
 };
 
+// The label of a menu's one item, or null for any other node.
+inline const Label* itemLabel(const Node* node) {
+  const auto* menu = dynamic_cast<const engine::Menu*>(node);
+  if (!menu || menu->children().empty()) return nullptr;
+  const auto* item = dynamic_cast<const engine::MenuItemLabel*>(menu->children().front().get());
+  return item ? item->label() : nullptr;
+}
+
+// The menu whose one item shows this text, among the children of parent.
+inline engine::Menu* control(Node* parent, const std::string& text) {
+  for (const auto& child : parent->children()) {
+    const Label* label = itemLabel(child.get());
+    if (label && label->string() == text) return static_cast<engine::Menu*>(child.get());
+  }
+  return nullptr;
+}
+
+// The texts of a panel's lines and buttons, in child order.
+inline std::vector<std::string> panelTexts(const Node* panel) {
+  std::vector<std::string> texts;
+  for (const auto& child : panel->children()) {
+    if (const auto* line = dynamic_cast<const Label*>(child.get())) texts.push_back(line->string());
+    if (const Label* button = itemLabel(child.get())) texts.push_back("[" + button->string() + "]");
+  }
+  return texts;
+}
+
 // A headless phone with the game's assets measured: a 19 x 39 digit "0" in Arial 34 (the
-// keyboard's probe) and a 40 x 40 flower. The calendar time is fixed.
+// keyboard's probe) and, unless told otherwise, a 40 x 40 flower. The calendar time is fixed.
 class GameTest : public ::testing::Test {
  protected:
-  explicit GameTest(Size frame = {1024, 768}) : host(frame) {
+  explicit GameTest(Size frame = {1024, 768}, bool flowerImage = true) : host(frame) {
     host.openView();
-    host.setImage("xiaohonghua2.png", {40, 40});
+    if (flowerImage) host.setImage("xiaohonghua2.png", {40, 40});
     host.setTextSize("Arial", 34, "0", {19, 39});
     engine::runtime::setTimeSource([this] {
       ++timeCalls;
@@ -99,20 +127,13 @@ class GameTest : public ::testing::Test {
       return label && n->tag() == Node::kNoTag && label->style().fontName == "fonts/Thonburi.ttf";
     });
   }
+  // Untagged sprites, or plain nodes where the image is missing.
   std::vector<Node*> flowers() const {
-    return children(game(), [](Node* n) { return dynamic_cast<engine::Sprite*>(n) && n->tag() == Node::kNoTag; });
+    return children(game(), [](Node* n) {
+      return n->tag() == Node::kNoTag && (dynamic_cast<engine::Sprite*>(n) || typeid(*n) == typeid(Node));
+    });
   }
 
-  // The menu whose one item shows this text, among the children of parent.
-  static engine::Menu* control(Node* parent, const std::string& text) {
-    for (const auto& child : parent->children()) {
-      auto* menu = dynamic_cast<engine::Menu*>(child.get());
-      if (!menu || menu->children().empty()) continue;
-      auto* item = dynamic_cast<engine::MenuItemLabel*>(menu->children().front().get());
-      if (item && item->label()->string() == text) return menu;
-    }
-    return nullptr;
-  }
   // Taps the control at the centre of its item, on the game or on the top panel.
   void press(const std::string& text) {
     engine::Menu* menu = control(game(), text);

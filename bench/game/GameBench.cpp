@@ -1,0 +1,92 @@
+// Creating and destroying a game scene, which builds and frees every bank, against a baseline
+// that allocates and copies the banks' texts into plain strings (the "ratio" counter is the
+// scene's time over the baseline's); and one frame of the hit test with a question falling and
+// three letters in flight.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/nodes/Scene.h"
+#include "game/QuilloryT.h"
+#include "host/headless/HeadlessHost.h"
+#include "scenes/HelloWorld.h"
+
+namespace {
+
+// The texts that the fill operations stored in every bank of a built game.
+std::vector<const char*> storedTexts(const QuilloryT& game) {
+  std::vector<const char*> texts;
+  const auto collect = [&texts](const auto&... banks) {
+    const auto one = [&texts](const auto& bank) {
+      for (const auto& row : bank.wordTable)
+        for (const auto& record : row)
+          if (!record.word.empty()) {
+            texts.push_back(record.word.c_str());
+            texts.push_back(record.meaning.c_str());
+          }
+    };
+    (one(banks), ...);
+  };
+  collect(game.childWords, game.primaryOneWords, game.primaryTwoWords, game.primaryThreeWords, game.primaryFourWords,
+          game.primaryFiveWords, game.primarySixWords, game.middleOneWords, game.middleTwoWords,
+          game.middleThreeWords, game.collegeThreeWords, game.graduateWords);
+  return texts;
+}
+
+void openChildrensChapter(engine::HeadlessHost& host) {
+  host.openView();
+  host.setImage("xiaohonghua2.png", {40, 40});
+  iGrade = 1;
+  iLevel = 1;
+  wordIndex = 0;
+  strGrde = "Children";
+}
+
+void BM_GameSceneAgainstCopiedTexts(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  engine::HeadlessHost host;
+  openChildrensChapter(host);
+  engine::RefPtr<QuilloryT> reference(QuilloryT::create());
+  const std::vector<const char*> texts = storedTexts(*reference);
+
+  std::chrono::duration<double> sceneTime{}, baselineTime{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    {
+      engine::RefPtr<engine::Scene> scene(QuilloryT::createScene());
+      engine::ReleasePool::drain();
+      benchmark::DoNotOptimize(scene.get());
+    }
+    const auto middle = Clock::now();
+    {
+      std::vector<std::string> copies(texts.begin(), texts.end());
+      benchmark::DoNotOptimize(copies.data());
+    }
+    const auto end = Clock::now();
+    sceneTime += middle - start;
+    baselineTime += end - middle;
+    state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+  }
+  state.counters["baseline_us"] = benchmark::Counter(baselineTime.count() * 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = sceneTime / baselineTime;
+}
+BENCHMARK(BM_GameSceneAgainstCopiedTexts)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The letters wait at their start below the question, so every frame tests all three pairs.
+void BM_HitTestFrame(benchmark::State& state) {
+  engine::HeadlessHost host;
+  openChildrensChapter(host);
+  engine::Director::instance().runWithScene(QuilloryT::createScene());
+  auto* game = static_cast<QuilloryT*>(engine::Director::instance().runningScene()->children().front().get());
+  engine::Director::instance().pause();
+  for (const char* letter : {"q", "w", "e"}) game->GenerateAnswerChar(letter);
+  for (auto _ : state) game->update(1.0f / 60);
+  state.counters["letters"] = static_cast<double>(game->letterLabels->count());
+}
+BENCHMARK(BM_HitTestFrame);
+
+}  // namespace
