@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"ChapterZero", 1, 0, 0,
                   std::string("Current tip count:0|Current correct count:0|Current answer count:0|") + kEncouragement +
                       "|[" + kRepeat + "][" + kNext + "]"},
-        PanelCase{"AnEmptyChapterOfABankStillToCome", 2, 1, 0,
+        PanelCase{"EndOfAnElevenWordChapter", 2, 1, 11,
                   std::string("Current tip count:0|Current correct count:0|Current answer count:0|") + kEncouragement +
                       "|[" + kRepeat + "][" + kNext + "]"},
         PanelCase{"NoSuchBank", 13, 1, 0,

@@ -66,6 +66,19 @@ TEST_F(GameTest, AWrongLetterShakesTheQuestionAndThrowsACopyOff) {
   EXPECT_TRUE(thrownLabels().empty());
 }
 
+// Any end of a thrown or hint letter resumes the first question, even during another hint.
+TEST_F(GameTest, AThrownLettersRemovalLiftsTheHintsPauseOfTheQuestion) {
+  QuilloryT* game = open(1, 1);
+  const RefPtr<Node> asked(question());
+  key(wrongLetter());
+  ASSERT_TRUE(stepUntil([&] { return game->letterLabels->empty(); }, 1));
+  host.advance(14.8);
+  press("hint");
+  EXPECT_TRUE(asked->isPaused());
+  ASSERT_TRUE(stepUntil([&] { return thrownLabels().size() == 1; }, 0.4));  // the thrown letter went
+  EXPECT_FALSE(asked->isPaused());
+}
+
 TEST_F(GameTest, AThrownLetterLeavesRightTurningForwardOnEvenDraws) {
   QuilloryT* game = open(1, 1);
   random.scripted = {2, 0, 3};
