@@ -37,6 +37,8 @@ DesktopHost::SdlSession::SdlSession(bool offscreen) {
   if (offscreen) {
     overrideHint(SDL_HINT_VIDEODRIVER, "offscreen");
     overrideHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The window's pixels stay in memory: no GL renderer is made to show them.
+    overrideHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     overrideHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -31,6 +31,8 @@ class FontLibrary {
   static constexpr const char* kChineseFallback = "Noto Sans CJK SC";
 
   explicit FontLibrary(const AssetLocator& assets);
+  // It keeps the locator by reference: a temporary one would not outlive it.
+  explicit FontLibrary(AssetLocator&&) = delete;
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;

@@ -16,6 +16,8 @@ namespace engine {
 class ImageStore {
  public:
   explicit ImageStore(const AssetLocator& assets) : m_assets(assets) {}
+  // It keeps the locator by reference: a temporary one would not outlive it.
+  explicit ImageStore(AssetLocator&&) = delete;
   ~ImageStore();
   ImageStore(const ImageStore&) = delete;
   ImageStore& operator=(const ImageStore&) = delete;

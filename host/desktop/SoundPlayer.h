@@ -14,6 +14,8 @@ namespace engine {
 class SoundPlayer {
  public:
   explicit SoundPlayer(const AssetLocator& assets);
+  // It keeps the locator by reference: a temporary one would not outlive it.
+  explicit SoundPlayer(AssetLocator&&) = delete;
   ~SoundPlayer();
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
