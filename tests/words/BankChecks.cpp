@@ -1,5 +1,6 @@
 #include "BankChecks.h"
 
+#include <algorithm>
 #include <set>
 
 namespace bankchecks {
@@ -86,6 +87,11 @@ std::size_t consecutiveRepeats(const std::vector<StoredEntry>& entries)
 bool blanksOnly(std::string_view text)
 {
     return !text.empty() && text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+bool lettersAToZ(std::string_view word)
+{
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 std::u32string codePoints(std::string_view utf8)

@@ -60,6 +60,9 @@ std::size_t consecutiveRepeats(const std::vector<StoredEntry>& entries);
 
 bool blanksOnly(std::string_view text);
 
+// Whether the word is one or more of the letters "a" to "z" and nothing else.
+bool lettersAToZ(std::string_view word);
+
 // The text's Unicode code points; invalid UTF-8 yields U+FFFD for the bad byte.
 std::u32string codePoints(std::string_view utf8);
 

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -445,18 +444,13 @@ MeaningParts takeApart(std::string_view meaning)
     return parts;
 }
 
-bool lowerCaseLetters(std::string_view word)
-{
-    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 TEST_F(CDataWordGraduateContent, WritesEveryEntryInTheBankForms)
 {
     std::map<std::string_view, std::set<bool>> transcribed; // per headword, over its non-compound entries
     for (const auto& entry : entries) {
         SCOPED_TRACE(testing::Message() << "chapter " << entry.chapter << " slot " << entry.slot << " \""
                                         << entry.word << "\" \"" << entry.meaning << '"');
-        EXPECT_TRUE(lowerCaseLetters(entry.word));
+        EXPECT_TRUE(lettersAToZ(entry.word));
         const auto parts = takeApart(entry.meaning);
         EXPECT_EQ(parts.fault, "");
         for (const char32_t mark : {U'\u02c8', U'\u02cc', U'\u02d0'})
