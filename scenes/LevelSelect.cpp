@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Label.h"
+#include "game/QuilloryT.h"
 #include "scenes/HelloWorld.h"
 #include "scenes/ScreenParts.h"
 
@@ -98,9 +99,5 @@ void LevelSelect::onTouchesEnded(const std::vector<engine::Touch*>& touches, eng
       }
     }
   }
-  if (chosen) openChosenChapter();
+  if (chosen) engine::Director::instance().replaceScene(QuilloryT::createScene());
 }
-
-// The spelling game is not part of the system yet; once it is, this is the one line to switch on:
-//   engine::Director::instance().replaceScene(QuilloryT::createScene());
-void LevelSelect::openChosenChapter() {}

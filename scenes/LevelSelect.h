@@ -28,7 +28,6 @@ class LevelSelect : public engine::Layer {
 
  private:
   // Opens the spelling game on chapter iLevel, from word wordIndex.
-  void openChosenChapter();
 
   // The chapter labels in the order 1 to count; each is named by its number.
   engine::RefPtr<engine::Array> chapterLabels;

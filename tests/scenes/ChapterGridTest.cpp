@@ -7,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
+#include "game/QuilloryT.h"
 #include "host/headless/HeadlessHost.h"
 #include "scenes/HelloWorld.h"
 #include "scenes/LevelSelect.h"
@@ -143,11 +144,12 @@ struct TapCase {
   Size frame;
   std::vector<TouchStep> steps;
   int level;      // iLevel afterwards
-  int wordIndex;  // wordIndex afterwards
+  int wordIndex;  // wordIndex afterwards: a chosen chapter's game has taken its first word
 };
 
 constexpr int kLevelBefore = 7;
 constexpr int kWordIndexBefore = 5;
+constexpr int kFirstWordTaken = 1;
 
 class ChapterGridTapTest : public ::testing::TestWithParam<TapCase> {};
 
@@ -156,6 +158,7 @@ class ChapterGridTapTest : public ::testing::TestWithParam<TapCase> {};
 TEST_P(ChapterGridTapTest, ChoosesTheChapterWhereTheTouchEnds) {
   const TapCase& c = GetParam();
   ChapterGrid grid(33, c.frame);
+  iGrade = 12;
   iLevel = kLevelBefore;
   wordIndex = kWordIndexBefore;
   for (const TouchStep& step : c.steps) grid.host.touch(step.phase, step.points);
@@ -163,9 +166,16 @@ TEST_P(ChapterGridTapTest, ChoosesTheChapterWhereTheTouchEnds) {
 
   EXPECT_EQ(iLevel, c.level);
   EXPECT_EQ(wordIndex, c.wordIndex);
-  // Until the spelling game is part of the system a choice opens nothing; once it is, each case
-  // that ends with wordIndex 0 finds the game running in place of the grid.
-  EXPECT_EQ(Director::instance().runningScene(), grid.scene);
+  // A chosen chapter opens the spelling game in place of the grid; anything else leaves the grid.
+  const bool chosen = c.wordIndex == kFirstWordTaken;
+  engine::Scene* running = Director::instance().runningScene();
+  if (chosen) {
+    ASSERT_NE(running, grid.scene);
+    ASSERT_FALSE(running->children().empty());
+    EXPECT_NE(dynamic_cast<QuilloryT*>(running->children().front().get()), nullptr);
+  } else {
+    EXPECT_EQ(running, grid.scene);
+  }
 }
 
 const Vec2 kOnOne{152, 614};
@@ -181,12 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                               kScreen,
                               {{TouchPhase::Began, {{1, kOnTwelve}}}, {TouchPhase::Ended, {{1, kOnTwelve}}}},
                               12,
-                              0},
+                              kFirstWordTaken},
                       TapCase{"TapOnANumberOfAWideScreen",
                               kWide,
                               {{TouchPhase::Began, {{1, {332, 380}}}}, {TouchPhase::Ended, {{1, {332, 380}}}}},
                               12,
-                              0},
+                              kFirstWordTaken},
                       TapCase{"TapBetweenNumbers",
                               kScreen,
                               {{TouchPhase::Began, {{1, kBetweenOneAndTwo}}},
@@ -204,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {TouchPhase::Moved, {{1, {300, 500}}}},
                                {TouchPhase::Ended, {{1, kOnTwo}}}},
                               2,
-                              0},
+                              kFirstWordTaken},
                       TapCase{"DragThatLeavesTheNumber",
                               kScreen,
                               {{TouchPhase::Began, {{1, kOnOne}}}, {TouchPhase::Ended, {{1, kBetweenOneAndTwo}}}},
@@ -215,13 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                               {{TouchPhase::Began, {{1, kOnOne}, {2, kOnTwo}, {3, kOnTwenty}}},
                                {TouchPhase::Ended, {{1, kOnOne}, {2, kBetweenOneAndTwo}, {3, kOnTwenty}}}},
                               20,
-                              0},
+                              kFirstWordTaken},
                       TapCase{"SeveralTouchesTheLastOnNoNumber",
                               kScreen,
                               {{TouchPhase::Began, {{1, kOnTwelve}, {2, kOnTitle}}},
                                {TouchPhase::Ended, {{1, kOnTwelve}, {2, kOnTitle}}}},
                               12,
-                              0},
+                              kFirstWordTaken},
                       TapCase{"CancelledTouch",
                               kScreen,
                               {{TouchPhase::Began, {{1, kOnTwelve}}}, {TouchPhase::Cancelled, {{1, kOnTwelve}}}},
