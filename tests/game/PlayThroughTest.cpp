@@ -30,11 +30,6 @@ TEST_F(PlayThroughTest, TheChildrensFirstChapterFromTheGridToBack) {
   Director::instance().runWithScene(LevelSelect::createScene());
   tapChapter("1");
   EXPECT_EQ(iLevel, 1);
-  // Until the grid's tap opens the game itself, the test opens it in the grid's place.
-  if (!this->game()) {
-    EXPECT_EQ(wordIndex, 0);
-    Director::instance().replaceScene(QuilloryT::createScene());
-  }
   QuilloryT* game = this->game();
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->totalCount, 1);
