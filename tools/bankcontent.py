@@ -4,7 +4,12 @@
   bankcontent.py fetch             install the two dictionaries into the cache (npm)
   bankcontent.py draft WORD...     print a drafted meaning per word, with its exam tags
   bankcontent.py fill FILE         draft the meaning of every entry of FILE that has none
+  (--gloss-only after draft or fill: the Chinese gloss alone, for banks without transcriptions)
   bankcontent.py check FILE        list transcriptions whose consonants CMUdict disagrees with
+
+draft and fill write the transcription in square brackets, ECDICT's way; with
+--slashes first (bankcontent.py --slashes fill FILE) they write it between slashes
+in today's IPA, as the banks that use slashes do ("/ˈfɑːmə(r)/").
 
 The dictionaries live in a cache outside the repository (~/.cache/quillory, or under
 $XDG_CACHE_HOME); the build never needs them. ECDICT is drafted from, never trusted:
@@ -73,6 +78,34 @@ def normalise(transcription):
     return transcription.translate(_NORMAL_FORMS)
 
 
+# ECDICT's older letters as today's IPA, longest first: long vowels and diphthongs,
+# then the short vowels that the older style writes with the letters of long ones.
+_TODAYS_IPA = [
+    ("ə:", "ɜː"), ("i:", "iː"), ("u:", "uː"), ("ɑ:", "ɑː"), ("ɔ:", "ɔː"),
+    ("εə", "eə"), ("eə", "eə"), ("iə", "ɪə"), ("uə", "ʊə"), ("əu", "əʊ"),
+    ("ei", "eɪ"), ("ai", "aɪ"), ("ɔi", "ɔɪ"), ("au", "aʊ"),
+    ("i", "ɪ"), ("u", "ʊ"), ("ɔ", "ɒ"), ("ε", "e"), ("'", "ˈ"), (",", "ˌ"), (":", "ː"),
+]
+_TODAYS_IPA_TOKEN = re.compile("|".join(re.escape(old) for old, _ in _TODAYS_IPA) + "|.", re.S)
+# Vowels after which British speech drops an r that the spelling has: written "(r)".
+_DROPPED_R_AFTER = ("ə", "ɑː", "ɔː", "ɜː", "eə", "ɪə", "ʊə")
+
+
+def todays_ipa(transcription, word):
+    """One of ECDICT's transcriptions in today's IPA; a final "i" stays "i" (happy),
+    and an r of the spelling that British speech drops is written "(r)"."""
+    letters = dict(_TODAYS_IPA)
+    ipa = "".join(letters.get(token, token) for token in _TODAYS_IPA_TOKEN.findall(normalise(transcription)))
+    ipa = re.sub(r"(^|ˈ|ˌ)hw", r"\1w", ipa)  # British "wh" is [w]
+    if ipa.count("ˈ") > 1:  # ECDICT's two primary stresses ('siks'ti:n): the first is secondary
+        ipa = ipa.replace("ˈ", "ˌ", 1)
+    if ipa.endswith("ɪ") and not ipa.endswith(("eɪ", "aɪ", "ɔɪ")):
+        ipa = ipa[:-1] + "i"
+    if word.lower().endswith(("r", "re")) and ipa.endswith(_DROPPED_R_AFTER):
+        ipa += "(r)"
+    return ipa
+
+
 def ipa_consonants(transcription, drop_yod=True):
     """The consonants of one pronunciation as CMUdict phones, in order."""
     phones = []
@@ -132,10 +165,72 @@ def draft_gloss(translation):
     return "；".join(senses[:2])
 
 
-def draft_meaning(row):
-    phonetic = normalise(row["phonetic"].strip())
+# ECDICT's "..." for an object, written as the banks write it.
+_ELLIPSIS = re.compile(r"\.{2,}")
+_LATIN = re.compile(r"[A-Za-z]")
+
+
+def gloss_senses(translation):
+    """ECDICT's Chinese senses as (part of speech, senses), one pair per line. The
+    domain lines ("[计] ...", with their continuation lines) close a translation and are
+    left out, and so are senses with Latin letters and, beside shorter ones, senses of
+    more than eight characters (explanations rather than glosses)."""
+    lines = []
+    for line in translation.replace("\\n", "\n").split("\n"):
+        match = re.match(r"^([a-z]+)\.\s*", line.strip())
+        part = match.group(1) if match else ""
+        line = line.strip()[match.end() if match else 0:]
+        if line.startswith("["):
+            break
+        senses = [_ELLIPSIS.sub("…", sense.strip()) for sense in re.split(r"[,，；;]", line)]
+        senses = [sense for sense in senses if sense and not _LATIN.search(sense)]
+        short = [sense for sense in senses if len(sense) <= 8]
+        if senses:
+            lines.append((part, short or senses[:1]))
+    return lines
+
+
+def join_senses(lines, limit=46):
+    """Senses split by ",", lines by ";", shortened sense by sense (from the longest
+    line, the later of equal ones) to at most `limit` UTF-8 bytes; one sense always stays."""
+    lines = [list(senses) for senses in lines if senses]
+    while True:
+        gloss = ";".join(",".join(senses) for senses in lines if senses)
+        if len(gloss.encode("utf-8")) <= limit or sum(map(len, lines)) <= 1:
+            return gloss
+        lines[max(range(len(lines)), key=lambda index: (len(lines[index]), index))].pop()
+
+
+def draft_plain_gloss(translation, limit=46):
+    """A Chinese-only gloss: the first two senses of the part of speech with the most
+    senses (ECDICT's main one; it lists a line's rarer senses last, and a noun line
+    first even where the word is mostly something else, so a tie goes to the other
+    line; among lines of one sense ECDICT's order stands) and the first new sense of the
+    next where that has two or more (a part of speech with one sense is mostly a rare use)."""
+    lines = sorted(gloss_senses(translation), key=lambda line: (-len(line[1]), line[0] == "n" and len(line[1]) > 1))
+    lines = lines[:1] + [line for line in lines[1:2] if len(line[1]) >= 2]
+    chosen, seen = [], set()
+    for (_, senses), count in zip(lines, (2, 1)):
+        fresh = [sense for sense in senses if sense not in seen][:count]
+        seen.update(fresh)
+        chosen.append(fresh)
+    return join_senses(chosen, limit)
+
+
+def draft_meaning(row, gloss_only=False, slashes=False):
+    if gloss_only:
+        return draft_plain_gloss(row["translation"])
+    phonetic = row["phonetic"].strip()
     gloss = draft_gloss(row["translation"])
-    return f"[{phonetic}]{gloss}" if phonetic else gloss
+    if not phonetic:
+        return gloss
+    if slashes:
+        return f"/{todays_ipa(phonetic.split(', ')[0], row['word'])}/{gloss}"
+    return f"[{normalise(phonetic)}]{gloss}"
+
+
+# A transcription in square brackets, or between slashes at the start of the meaning.
+_TRANSCRIPTION = re.compile(r"\[([^\]]*)\]|^\s*/([^/]*)/")
 
 
 def review_lines(entries, cmudict):
@@ -144,33 +239,34 @@ def review_lines(entries, cmudict):
     for entry in entries:
         word = entry.word.strip()
         where = f"{entry.chapter}:{entry.slot} {word}"
-        match = re.search(r"\[([^\]]*)\]", entry.meaning)
+        match = _TRANSCRIPTION.search(entry.meaning)
         if not match:
             continue
-        transcription = match.group(1)
+        transcription = (match.group(1) if match.group(1) is not None else match.group(2)).strip()
         if "\u04d9" in transcription:
             lines.append(f"{where}: Cyrillic schwa in [{transcription}]")
-        if word not in cmudict:
+        pronunciations = cmudict.get(word.lower())  # CMUdict's headwords are lower case
+        if pronunciations is None:
             lines.append(f"{where}: not in CMUdict; check [{transcription}] by ear")
-        elif not agrees(transcription, cmudict[word]):
-            lines.append(f"{where}: [{transcription}] against CMUdict {' / '.join(cmudict[word])}")
+        elif not agrees(transcription, pronunciations):
+            lines.append(f"{where}: [{transcription}] against CMUdict {' / '.join(pronunciations)}")
     return lines
 
 
-def command_draft(words):
+def command_draft(words, gloss_only, slashes):
     ecdict, cmudict = load_ecdict(words), load_cmudict(words)
     for word in words:
         row = ecdict.get(word.lower())
         if row is None:
             print(f"{word}\t(not in ECDICT)")
             continue
-        meaning = draft_meaning(row)
+        meaning = draft_meaning(row, gloss_only, slashes)
         notes = " ".join(review_lines([bankdata.Entry(0, 0, word, meaning)], cmudict))
         print(f"{bankdata.quote(word)}\t{bankdata.quote(meaning)}\t{row['tag']}\t{notes}")
     return 0
 
 
-def command_fill(path):
+def command_fill(path, gloss_only, slashes):
     entries = bankdata.read_entries(path)
     ecdict = load_ecdict(entry.word.strip() for entry in entries if not entry.meaning)
     filled, missing = [], []
@@ -181,7 +277,7 @@ def command_fill(path):
                 missing.append(f"{entry.chapter}:{entry.slot} {entry.word}")
             filled.append(entry)
         else:
-            filled.append(bankdata.Entry(entry.chapter, entry.slot, entry.word, draft_meaning(row)))
+            filled.append(bankdata.Entry(entry.chapter, entry.slot, entry.word, draft_meaning(row, gloss_only, slashes)))
     bankdata.write_entries(path, filled)
     for where in missing:
         print(f"{where}: not in ECDICT, meaning left empty", file=sys.stderr)
@@ -197,21 +293,26 @@ def command_check(path):
 
 
 def main(arguments):
+    slashes = bool(arguments) and arguments[0] == "--slashes"
+    if slashes:
+        arguments = arguments[1:]
     if not arguments or arguments[0] not in ("fetch", "draft", "fill", "check"):
         print(__doc__, file=sys.stderr)
         return 2
     command, rest = arguments[0], arguments[1:]
+    gloss_only = "--gloss-only" in rest
+    rest = [argument for argument in rest if argument != "--gloss-only"]
     try:
         if command == "fetch":
             fetch()
             return 0
         ensure_fetched()
         if command == "draft":
-            return command_draft(rest)
+            return command_draft(rest, gloss_only, slashes)
         if len(rest) != 1:
             print(f"{command} takes one data file", file=sys.stderr)
             return 2
-        return command_fill(rest[0]) if command == "fill" else command_check(rest[0])
+        return command_fill(rest[0], gloss_only, slashes) if command == "fill" else command_check(rest[0])
     except bankdata.DataError as error:
         print(f"error: {error}", file=sys.stderr)
         return 1
