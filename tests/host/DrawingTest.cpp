@@ -156,6 +156,34 @@ TEST_F(Drawing, AChildOfARotatedScaledParentLandsWhereTheTransformPutsIt) {
   expectColour(pixels.at({512 + 25, 384 - 120}), kBlack);
 }
 
+TEST_F(Drawing, ALabelsTextIsRenderedOnceAndKeptUntilItChanges) {
+  engine::TextTextures texts(view.host.fonts(), view.host.layouter());
+  SDL_Renderer* renderer = view.host.renderer();
+  engine::DrawCommand step;
+  step.kind = engine::DrawCommand::Kind::Text;
+  step.text = "颜色 [ˈkʌlə]";
+  step.style = {"Arial", 20};
+  step.size = {120, 30};
+
+  texts.beginFrame();
+  SDL_Texture* first = texts.texture(renderer, step, 1);
+  EXPECT_EQ(texts.texture(renderer, step, 1), first);
+  texts.endFrame();
+  texts.beginFrame();
+  EXPECT_EQ(texts.texture(renderer, step, 1), first);
+  step.text = "红色";
+  SDL_Texture* changed = texts.texture(renderer, step, 1);
+  EXPECT_NE(changed, first);
+  texts.endFrame();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(texts.size(), 2u);
+  // A frame that draws neither lets both go.
+  texts.beginFrame();
+  texts.endFrame();
+  EXPECT_EQ(texts.size(), 0u);
+}
+
 // A 10 x 10 picture with a different colour in each quarter.
 class DrawingSprites : public Drawing {
  protected:
