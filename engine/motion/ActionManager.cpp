@@ -38,6 +38,12 @@ std::size_t ActionManager::actionCount(const Node* target) const {
   return entry ? entry->actions.size() : 0;
 }
 
+std::vector<Node*> ActionManager::targets() const {
+  std::vector<Node*> nodes;
+  for (const Entry& e : m_entries) nodes.push_back(e.target);
+  return nodes;
+}
+
 void ActionManager::forget(Node* target, const Action* action) {
   auto entry = std::find_if(m_entries.begin(), m_entries.end(), [target](const Entry& e) { return e.target == target; });
   if (entry == m_entries.end()) return;

@@ -20,6 +20,8 @@ class ActionManager {
   void addAction(Action* action, Node* target);
   void removeAllActionsFromTarget(Node* target);
   std::size_t actionCount(const Node* target) const;
+  // Every node that has actions, in the order in which they got their first.
+  std::vector<Node*> targets() const;
   void update(double elapsed);
   void clear();
 

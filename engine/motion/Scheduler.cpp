@@ -34,6 +34,12 @@ std::size_t Scheduler::scheduleCount(const Node* target) const {
       std::count_if(m_entries.begin(), m_entries.end(), [target](const Entry& e) { return e.target == target; }));
 }
 
+std::vector<Node*> Scheduler::targets() const {
+  std::vector<Node*> nodes;
+  for (const Entry& e : m_entries) nodes.push_back(e.target);
+  return nodes;
+}
+
 void Scheduler::erase(const std::function<bool(const Entry&)>& which) {
   // Move the call-backs out first: destroying one may release a node that unschedules itself.
   std::vector<Entry> removed;

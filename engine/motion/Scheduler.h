@@ -23,6 +23,8 @@ class Scheduler {
   void unscheduleAll(Node* target);
   bool hasUpdate(const Node* target) const;
   std::size_t scheduleCount(const Node* target) const;
+  // Every node that has an update or a schedule, in the order they were made.
+  std::vector<Node*> targets() const;
   void update(double elapsed);
   void clear();
 
