@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace bankchecks {
 
@@ -82,6 +83,68 @@ std::size_t consecutiveRepeats(const std::vector<StoredEntry>& entries)
     for (std::size_t i = 1; i < entries.size(); ++i)
         count += entries[i].word == entries[i - 1].word;
     return count;
+}
+
+namespace {
+
+// The byte length of the UTF-8 sequence that starts with this byte.
+std::size_t sequenceLength(unsigned char lead)
+{
+    return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+bool startsGloss(char32_t point)
+{
+    return point >= U'\u2E80' || point == U'\u2026';
+}
+
+// The first transcription of a meaning, marks included, as [open, close]; open is npos
+// when there is none.
+std::pair<std::size_t, std::size_t> transcriptionSpan(std::string_view meaning)
+{
+    const auto open = meaning.find_first_of("[/");
+    const auto close = open == std::string_view::npos ? open : meaning.find(meaning[open] == '[' ? ']' : '/', open + 1);
+    return close == std::string_view::npos ? std::pair{close, close} : std::pair{open, close};
+}
+
+} // namespace
+
+std::size_t phraseGlossStart(std::string_view meaning)
+{
+    const auto [open, close] = transcriptionSpan(meaning);
+    for (std::size_t at = 0; at < meaning.size();) {
+        if (at == open) {
+            at = close + 1;
+            continue;
+        }
+        const auto length = sequenceLength(static_cast<unsigned char>(meaning[at]));
+        if (startsGloss(codePoints(meaning.substr(at, length)).front()))
+            return at;
+        at += length;
+    }
+    return meaning.size();
+}
+
+std::string englishPart(std::string_view meaning)
+{
+    std::string english(meaning.substr(0, phraseGlossStart(meaning)));
+    const auto [open, close] = transcriptionSpan(english);
+    if (open != std::string_view::npos)
+        english.erase(open, close - open + 1);
+    return english;
+}
+
+Placement placeholderPlacement(std::string_view meaning)
+{
+    const auto english = englishPart(meaning);
+    const auto at = english.find("_?_");
+    if (at == std::string::npos)
+        return Placement::None;
+    if (english.find_first_not_of(' ') == at)
+        return Placement::Opens;
+    if (english.find_first_not_of(" !?.,", at + 3) == std::string::npos)
+        return Placement::Ends;
+    return Placement::Inside;
 }
 
 bool blanksOnly(std::string_view text)

@@ -58,6 +58,19 @@ std::size_t occurrences(const std::vector<StoredEntry>& entries, std::string_vie
 // Neighbouring stored entries (across chapter ends too) with the same word.
 std::size_t consecutiveRepeats(const std::vector<StoredEntry>& entries);
 
+// Where "_?_" stands in a phrase's English part, the text before the gloss with a
+// transcription before or after the phrase left out: it opens the part when only blanks
+// stand before it, ends it when only blanks and the marks ! ? . , stand after it, and
+// stands inside it otherwise. None: the meaning holds no "_?_".
+enum class Placement { None, Opens, Inside, Ends };
+Placement placeholderPlacement(std::string_view meaning);
+
+// The English part as above.
+std::string englishPart(std::string_view meaning);
+// Where a phrase's gloss begins: at its first Chinese character, full-width mark or "…"
+// outside its transcription (the first text in square brackets or between slashes).
+std::size_t phraseGlossStart(std::string_view meaning);
+
 bool blanksOnly(std::string_view text);
 
 // Whether the word is one or more of the letters "a" to "z" and nothing else.
