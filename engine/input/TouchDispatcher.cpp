@@ -17,16 +17,16 @@ void TouchDispatcher::addListener(TouchListener* listener, Node* node) {
   if (listener && node) m_bindings.push_back({RefPtr<TouchListener>(listener), node});
 }
 
+// Runs in destructors, so it allocates nothing. Each listener is let go on its own, with its
+// binding already dead, in case letting it go releases a node that unbinds itself.
 void TouchDispatcher::removeListenersFor(const Node* node) {
-  std::vector<Binding> removed;
-  for (auto it = m_bindings.begin(); it != m_bindings.end();) {
-    if (it->node == node) {
-      removed.push_back(std::move(*it));
-      it = m_bindings.erase(it);
-    } else {
-      ++it;
-    }
+  for (std::size_t i = 0; i < m_bindings.size(); ++i) {
+    if (m_bindings[i].node != node) continue;
+    m_bindings[i].node = nullptr;
+    const RefPtr<TouchListener> dying = std::move(m_bindings[i].listener);
   }
+  m_bindings.erase(std::remove_if(m_bindings.begin(), m_bindings.end(), [](const Binding& b) { return !b.node; }),
+                   m_bindings.end());
 }
 
 std::size_t TouchDispatcher::listenerCount(const Node* node) const {

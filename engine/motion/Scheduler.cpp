@@ -6,6 +6,19 @@
 
 namespace engine {
 
+// Runs in destructors, so it allocates nothing. Each call-back is destroyed on its own, with its
+// entry already dead, in case destroying it releases a node that unschedules itself.
+template <class Which>
+void Scheduler::erase(Which which) {
+  for (std::size_t i = 0; i < m_entries.size(); ++i) {
+    if (!m_entries[i].target || !which(m_entries[i])) continue;
+    m_entries[i].target = nullptr;
+    const std::function<void(float)> dying = std::move(m_entries[i].step);
+  }
+  m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.target; }),
+                  m_entries.end());
+}
+
 void Scheduler::scheduleUpdate(Node* target) {
   if (!target || hasUpdate(target)) return;
   m_entries.push_back({m_nextId++, target, true, {}, 0, 0, m_frames.firstFrameForNewWork()});
@@ -38,19 +51,6 @@ std::vector<Node*> Scheduler::targets() const {
   std::vector<Node*> nodes;
   for (const Entry& e : m_entries) nodes.push_back(e.target);
   return nodes;
-}
-
-void Scheduler::erase(const std::function<bool(const Entry&)>& which) {
-  // Move the call-backs out first: destroying one may release a node that unschedules itself.
-  std::vector<Entry> removed;
-  for (auto it = m_entries.begin(); it != m_entries.end();) {
-    if (which(*it)) {
-      removed.push_back(std::move(*it));
-      it = m_entries.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 void Scheduler::runEntry(std::uint64_t id, double elapsed) {

@@ -39,7 +39,8 @@ class Scheduler {
     std::uint64_t firstFrame;
   };
   void runEntry(std::uint64_t id, double elapsed);
-  void erase(const std::function<bool(const Entry&)>& which);
+  template <class Which>
+  void erase(Which which);
 
   const FrameCounter& m_frames;
   std::vector<Entry> m_entries;

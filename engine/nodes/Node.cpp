@@ -32,10 +32,10 @@ void Node::insertChild(Node* child) {
 
 void Node::addChild(Node* child, int zOrder, int tag) {
   if (!child || child->m_parent || child == this) return;
-  child->m_parent = this;
   child->m_zOrder = zOrder;
-  if (tag != kNoTag) child->m_tag = tag;
   insertChild(child);
+  child->m_parent = this;
+  if (tag != kNoTag) child->m_tag = tag;
   if (m_running) child->onEnter();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,16 +138,14 @@ class Node : public Ref {
   bool m_running = false;
 };
 
-// Creates, initialises and hands a node to the deferred release; null when init fails.
+// Creates, initialises and hands a node to the deferred release; null when init fails. A node
+// whose init runs out of storage is destroyed before the failure passes on.
 template <class T, class... Args>
 T* makeNode(Args&&... args) {
-  T* node = new T(std::forward<Args>(args)...);
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
+  std::unique_ptr<T> node(new T(std::forward<Args>(args)...));
+  if (!node->init()) return nullptr;
   node->autorelease();
-  return node;
+  return node.release();
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 // Running out of storage while a bank fills: the failure reaches the code that builds
-// the bank, and nothing of the bank stays allocated. The global operator new of this
-// program fails on purpose after a given number of allocations.
+// the bank, and nothing of the bank stays allocated.
 
+#include "tests/support/FailingAllocator.h"
 #include "words/CDataWordChild.h"
 #include "words/graduate/CDataWordGraduate.h"
 #include "words/high/CDataWordCollegeThree.h"
@@ -26,65 +26,15 @@
 
 namespace {
 
-constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
-
-// Only allocations made while a tally is open count, and only they can fail.
-bool tallying = false;
-std::size_t allocationsLeft = never;
-std::size_t allocations = 0;
-std::size_t releases = 0;
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (tallying) {
-        if (allocationsLeft == 0)
-            throw std::bad_alloc();
-        --allocationsLeft;
-        ++allocations;
-    }
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept
-{
-    if (block != nullptr && tallying)
-        ++releases;
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-    operator delete(block);
-}
-
-namespace {
-
-struct Tally {
-    bool failed;
-    std::size_t allocations;
-    std::size_t releases;
-};
+using failing_allocator::kNever;
+using failing_allocator::Tally;
 
 // Builds and drops one bank (the bank itself on the heap, as a game scene holds it),
 // letting the allocation after the first `allowed` ones fail.
 template <class Bank>
 Tally buildFailingAfter(std::size_t allowed)
 {
-    allocations = releases = 0;
-    allocationsLeft = allowed;
-    tallying = true;
-    bool failed = false;
-    try {
-        const auto bank = std::make_unique<Bank>();
-    } catch (const std::bad_alloc&) {
-        failed = true;
-    }
-    tallying = false;
-    return {failed, allocations, releases};
+    return failing_allocator::run(allowed, [] { const auto bank = std::make_unique<Bank>(); });
 }
 
 // Every failure point of the children's bank; for the others the first, the last and an
@@ -111,7 +61,7 @@ TYPED_TEST_SUITE(OutOfStorage, Banks);
 
 TYPED_TEST(OutOfStorage, FailureAnywhereReachesTheBuilderAndLeavesNothing)
 {
-    const Tally complete = buildFailingAfter<TypeParam>(never);
+    const Tally complete = buildFailingAfter<TypeParam>(kNever);
     ASSERT_FALSE(complete.failed);
     ASSERT_EQ(complete.releases, complete.allocations);
 
@@ -127,7 +77,7 @@ TYPED_TEST(OutOfStorage, FailureAnywhereReachesTheBuilderAndLeavesNothing)
 TEST(OutOfStorage, TheChildrensBankFailsInsideItsFill)
 {
     // The bank's own block is one allocation; its texts make many more.
-    EXPECT_GT(buildFailingAfter<CDataWordChild>(never).allocations, 100U);
+    EXPECT_GT(buildFailingAfter<CDataWordChild>(kNever).allocations, 100U);
 }
 
 } // namespace
