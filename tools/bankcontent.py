@@ -168,6 +168,8 @@ def draft_gloss(translation):
 # ECDICT's "..." for an object, written as the banks write it.
 _ELLIPSIS = re.compile(r"\.{2,}")
 _LATIN = re.compile(r"[A-Za-z]")
+# ECDICT's "<美>" notes, in the parentheses that the banks write them in.
+_NOTE_MARKS = str.maketrans("<>", "()")
 
 
 def gloss_senses(translation):
@@ -182,7 +184,7 @@ def gloss_senses(translation):
         line = line.strip()[match.end() if match else 0:]
         if line.startswith("["):
             break
-        senses = [_ELLIPSIS.sub("…", sense.strip()) for sense in re.split(r"[,，；;]", line)]
+        senses = [_ELLIPSIS.sub("…", sense.strip()).translate(_NOTE_MARKS) for sense in re.split(r"[,，；;]", line)]
         senses = [sense for sense in senses if sense and not _LATIN.search(sense)]
         short = [sense for sense in senses if len(sense) <= 8]
         if senses:
@@ -225,7 +227,8 @@ def draft_meaning(row, gloss_only=False, slashes=False):
     if not phonetic:
         return gloss
     if slashes:
-        return f"/{todays_ipa(phonetic.split(', ')[0], row['word'])}/{gloss}"
+        # ECDICT splits variants by ". " or ", " ([dæns. dɑ:ns]); the first is the British one.
+        return f"/{todays_ipa(re.split(r'[.,] ', phonetic)[0], row['word'])}/{gloss}"
     return f"[{normalise(phonetic)}]{gloss}"
 
 

@@ -85,6 +85,33 @@ std::size_t consecutiveRepeats(const std::vector<StoredEntry>& entries)
     return count;
 }
 
+std::map<std::size_t, std::size_t> repeatRuns(const std::vector<StoredEntry>& entries)
+{
+    std::map<std::size_t, std::size_t> runs;
+    for (std::size_t start = 0; start < entries.size();) {
+        std::size_t end = start + 1;
+        while (end < entries.size() && entries[end].word == entries[start].word)
+            ++end;
+        if (end - start > 1)
+            ++runs[end - start];
+        start = end;
+    }
+    return runs;
+}
+
+std::size_t distinctWordsBlanksIgnored(const std::vector<StoredEntry>& entries)
+{
+    std::set<std::string> words;
+    for (const auto& entry : entries) {
+        std::string word;
+        for (const char c : entry.word)
+            if (c != ' ')
+                word += c;
+        words.insert(word);
+    }
+    return words.size();
+}
+
 namespace {
 
 // The byte length of the UTF-8 sequence that starts with this byte.

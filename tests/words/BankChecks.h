@@ -4,6 +4,7 @@
 // the bank lookup does, and count what a bank's content rules speak of.
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,10 @@ std::size_t distinctWords(const std::vector<StoredEntry>& entries);
 std::size_t occurrences(const std::vector<StoredEntry>& entries, std::string_view word);
 // Neighbouring stored entries (across chapter ends too) with the same word.
 std::size_t consecutiveRepeats(const std::vector<StoredEntry>& entries);
+// How many runs of neighbouring entries with the same word there are of each length (2 and more).
+std::map<std::size_t, std::size_t> repeatRuns(const std::vector<StoredEntry>& entries);
+// Distinct words when blanks inside or around a word are not counted (" hall" is "hall").
+std::size_t distinctWordsBlanksIgnored(const std::vector<StoredEntry>& entries);
 
 // Where "_?_" stands in a phrase's English part, the text before the gloss with a
 // transcription before or after the phrase left out: it opens the part when only blanks

@@ -69,6 +69,7 @@ class DraftPlainGloss(unittest.TestCase):
         ("n. 目标, 瞄准\\n[计] 文摘索引\\n接口模块", "目标,瞄准"),
         # an explanation gives way to the glosses beside it
         ("n. 面孔的一部分(如眼、口等), 特征, 容貌", "特征,容貌"),
+        ("n. <美>消防队员", "(美)消防队员"),
         ("n. 香蕉", "香蕉"),
     ]
 
