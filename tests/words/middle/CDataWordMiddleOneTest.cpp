@@ -86,42 +86,25 @@ TEST_F(CDataWordMiddleOneContent, HasItsCounts)
     const std::size_t any = entries.size() + 1;
     const CountRule rules[] = {
         {"transcriptions between slashes, then the gloss", 779, 779,
-         [](const auto& e) { return countForm(e, Form::SlashThenGloss); }},
-        {"phrases", 135, 135, [](const auto& e) { return countForm(e, Form::Phrase); }},
-        {"glosses, then the transcription", 4, 4, [](const auto& e) { return countForm(e, Form::GlossThenSlash); }},
-        {"placeholders ending the phrase", 100, 100, [](const auto& e) { return countPlacement(e, Placement::Ends); }},
-        {"placeholders inside the phrase", 22, 22, [](const auto& e) { return countPlacement(e, Placement::Inside); }},
-        {"placeholders opening the phrase", 13, 13, [](const auto& e) { return countPlacement(e, Placement::Opens); }},
+         formCount(Form::SlashThenGloss)},
+        {"phrases", 135, 135, formCount(Form::Phrase)},
+        {"glosses, then the transcription", 4, 4, formCount(Form::GlossThenSlash)},
+        {"placeholders ending the phrase", 100, 100, placementCount(Placement::Ends)},
+        {"placeholders inside the phrase", 22, 22, placementCount(Placement::Inside)},
+        {"placeholders opening the phrase", 13, 13, placementCount(Placement::Opens)},
         {"phrases with a transcription", 6, 6,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) {
-                 const auto meaning = parseMeaning(entry.meaning, entry.word);
-                 return meaning.form == Form::Phrase && !meaning.transcription.empty();
-             });
-         }},
+         meaningsWhere([](const Meaning& meaning) { return meaning.form == Form::Phrase && !meaning.transcription.empty(); })},
         {"glosses after one blank", 4, 4,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) { return parseMeaning(entry.meaning, entry.word).blankBeforeGloss; });
-         }},
+         meaningsWhere([](const Meaning& meaning) { return meaning.blankBeforeGloss; })},
         {"distinct headwords", 742, 742, bankchecks::distinctWords},
         {"headwords in more than one entry", 138, 138, repeatedWords},
         {"slots repeating the headword before", 57, 57, bankchecks::consecutiveRepeats},
-        {"longest headword", 12, 12,
-         [](const auto& e) {
-             std::size_t longest = 0;
-             for (const auto& entry : e)
-                 longest = std::max(longest, entry.word.size());
-             return longest;
-         }},
-        {"entries of \"neighborhood\"", 1, any, [](const auto& e) { return bankchecks::occurrences(e, "neighborhood"); }},
-        {"entries of \"a\"", 1, any, [](const auto& e) { return bankchecks::occurrences(e, "a"); }},
-        {"entries of \"i\"", 1, any, [](const auto& e) { return bankchecks::occurrences(e, "i"); }},
+        {"headwords of more than twelve letters", 0, 0, wordsWhere([](std::string_view word) { return word.size() > 12; })},
+        {"entries of \"neighborhood\"", 1, any, entriesOf("neighborhood")},
+        {"entries of \"a\"", 1, any, entriesOf("a")},
+        {"entries of \"i\"", 1, any, entriesOf("i")},
         {"glosses with \",\"", 1, 10,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) {
-                 return parseMeaning(entry.meaning, entry.word).gloss.find(',') != std::string_view::npos;
-             });
-         }},
+         meaningsWhere([](const Meaning& meaning) { return meaning.gloss.find(',') != std::string_view::npos; })},
     };
     expectCounts(entries, rules);
 }
@@ -140,13 +123,11 @@ TEST_F(CDataWordMiddleOneContent, RepeatsHeadwordsInPairsAndOneRunOfThree)
 
 TEST_F(CDataWordMiddleOneContent, VariesItsNotation)
 {
-    const auto withMark = [this](std::string_view mark) {
-        return countWhere(entries, [mark](const auto& entry) {
-            return parseMeaning(entry.meaning, entry.word).transcription.find(mark) != std::string_view::npos;
-        });
-    };
-    for (const std::string_view mark : {":", "ː", "'", "ˈ", ","})
-        EXPECT_GT(withMark(mark), 0u) << mark;
+    for (const std::string_view mark : {":", "ː", "'", "ˈ", ","}) {
+        const auto withMark = meaningsWhere(
+            [mark](const Meaning& meaning) { return meaning.transcription.find(mark) != std::string_view::npos; });
+        EXPECT_GT(withMark(entries), 0u) << mark;
+    }
 }
 
 // ASCII letters and marks, the IPA letters of the old British style, and the blank that

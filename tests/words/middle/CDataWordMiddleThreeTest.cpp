@@ -57,14 +57,9 @@ TEST_F(CDataWordMiddleThreeContent, RepeatsNoBlockOfAnotherChapter)
     expectCopiedBlocksOnly(*bank, {});
 }
 
-std::function<std::size_t(const Entries&)> slashesWhere(bool (*test)(const Meaning&))
+Count slashesWhere(bool (*test)(const Meaning&))
 {
-    return [test](const auto& e) {
-        return countWhere(e, [test](const auto& entry) {
-            const auto meaning = parseMeaning(entry.meaning, entry.word);
-            return meaning.form == Form::SlashThenGloss && test(meaning);
-        });
-    };
+    return meaningsWhere([test](const Meaning& meaning) { return meaning.form == Form::SlashThenGloss && test(meaning); });
 }
 
 TEST_F(CDataWordMiddleThreeContent, HasItsCounts)
@@ -72,24 +67,20 @@ TEST_F(CDataWordMiddleThreeContent, HasItsCounts)
     const std::size_t any = entries.size() + 1;
     const CountRule rules[] = {
         {"transcriptions between slashes, then the gloss", 359, 359,
-         [](const auto& e) { return countForm(e, Form::SlashThenGloss); }},
+         formCount(Form::SlashThenGloss)},
         {"slash entries with one blank before the gloss", 205, 205,
          slashesWhere([](const Meaning& meaning) { return meaning.blankBeforeGloss; })},
         {"slash entries with the gloss right after the slash", 154, 154,
          slashesWhere([](const Meaning& meaning) { return !meaning.blankBeforeGloss; })},
         {"slash entries beginning with one blank", 22, 22,
          slashesWhere([](const Meaning& meaning) { return meaning.leadingBlank; })},
-        {"phrases with \"_?_\"", 52, 52, [](const auto& e) { return countForm(e, Form::Phrase); }},
-        {"phrases with the headword written out", 5, 5, [](const auto& e) { return countForm(e, Form::WrittenOut); }},
-        {"placeholders ending the phrase", 45, 45, [](const auto& e) { return countPlacement(e, Placement::Ends); }},
-        {"placeholders inside the phrase", 4, 4, [](const auto& e) { return countPlacement(e, Placement::Inside); }},
-        {"placeholders opening the phrase", 3, 3, [](const auto& e) { return countPlacement(e, Placement::Opens); }},
+        {"phrases with \"_?_\"", 52, 52, formCount(Form::Phrase)},
+        {"phrases with the headword written out", 5, 5, formCount(Form::WrittenOut)},
+        {"placeholders ending the phrase", 45, 45, placementCount(Placement::Ends)},
+        {"placeholders inside the phrase", 4, 4, placementCount(Placement::Inside)},
+        {"placeholders opening the phrase", 3, 3, placementCount(Placement::Opens)},
         {"phrases with a transcription", 0, 0,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) {
-                 return entry.meaning.find("_?_") != std::string_view::npos && !parseMeaning(entry.meaning, entry.word).transcription.empty();
-             });
-         }},
+         meaningsWhere([](const Meaning& meaning) { return meaning.form == Form::Phrase && !meaning.transcription.empty(); })},
         {"transcriptions in ASCII notation", 9, 9,
          slashesWhere([](const Meaning& meaning) { return containsAny(meaning.transcription, {"'", ":"}); })},
         {"transcriptions mixing both notations", 0, 0,
@@ -97,23 +88,15 @@ TEST_F(CDataWordMiddleThreeContent, HasItsCounts)
              return containsAny(meaning.transcription, {"'", ":"}) && containsAny(meaning.transcription, {"ˈ", "ˌ", "ː"});
          })},
         {"glosses with \"；\"", 1, 1,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) {
-                 return parseMeaning(entry.meaning, entry.word).gloss.find("；") != std::string_view::npos;
-             });
-         }},
+         meaningsWhere([](const Meaning& meaning) { return meaning.gloss.find("；") != std::string_view::npos; })},
         {"distinct headwords", 395, 395, bankchecks::distinctWords},
         {"headwords in more than one entry", 18, 18, repeatedWords},
         {"slots repeating the headword before", 7, 7, bankchecks::consecutiveRepeats},
         {"headwords of fourteen letters or more", 1, 1,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) { return entry.word.size() >= 14; });
-         }},
-        {"entries of \"disappointment\"", 1, any, [](const auto& e) { return bankchecks::occurrences(e, "disappointment"); }},
-        {"headwords of one letter", 0, 0,
-         [](const auto& e) { return countWhere(e, [](const auto& entry) { return entry.word.size() < 2; }); }},
-        {"headwords of two letters", 1, any,
-         [](const auto& e) { return countWhere(e, [](const auto& entry) { return entry.word.size() == 2; }); }},
+         wordsWhere([](std::string_view word) { return word.size() >= 14; })},
+        {"entries of \"disappointment\"", 1, any, entriesOf("disappointment")},
+        {"headwords of one letter", 0, 0, wordsWhere([](std::string_view word) { return word.size() < 2; })},
+        {"headwords of two letters", 1, any, wordsWhere([](std::string_view word) { return word.size() == 2; })},
     };
     expectCounts(entries, rules);
 }

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -84,23 +86,18 @@ bool hasAsciiMarks(std::string_view transcription)
     return containsAny(transcription, {"'", ":"});
 }
 
-std::function<std::size_t(const Entries&)> slashesWith(bool (*marks)(std::string_view))
+Count transcriptionsWith(Form form, bool (*marks)(std::string_view))
 {
-    return [marks](const auto& e) {
-        return countWhere(e, [marks](const auto& entry) {
-            const auto meaning = parseMeaning(entry.meaning, entry.word);
-            return meaning.form == Form::SlashThenGloss && marks(meaning.transcription);
-        });
-    };
+    return meaningsWhere([form, marks](const Meaning& meaning) { return meaning.form == form && marks(meaning.transcription); });
 }
 
-std::function<std::size_t(const Entries&)> glossesWith(std::string_view separator)
+Count glossesWith(std::initializer_list<std::string_view> separators)
 {
-    return [separator](const auto& e) {
-        return countWhere(e, [separator](const auto& entry) {
-            return parseMeaning(entry.meaning, entry.word).gloss.find(separator) != std::string_view::npos;
-        });
-    };
+    const std::vector<std::string_view> wanted(separators);
+    return meaningsWhere([wanted](const Meaning& meaning) {
+        return std::any_of(wanted.begin(), wanted.end(),
+                           [&meaning](std::string_view separator) { return meaning.gloss.find(separator) != std::string_view::npos; });
+    });
 }
 
 TEST_F(CDataWordMiddleTwoContent, HasItsCounts)
@@ -108,54 +105,34 @@ TEST_F(CDataWordMiddleTwoContent, HasItsCounts)
     const std::size_t any = entries.size() + 1;
     const CountRule rules[] = {
         {"transcriptions in square brackets, then the gloss", 512, 512,
-         [](const auto& e) { return countForm(e, Form::BracketThenGloss); }},
+         formCount(Form::BracketThenGloss)},
         {"transcriptions between slashes, then the gloss", 9, 9,
-         [](const auto& e) { return countForm(e, Form::SlashThenGloss); }},
-        {"phrases", 37, 37, [](const auto& e) { return countForm(e, Form::Phrase); }},
-        {"glosses alone", 2, 2, [](const auto& e) { return countForm(e, Form::GlossOnly); }},
-        {"placeholders ending the phrase", 30, 30, [](const auto& e) { return countPlacement(e, Placement::Ends); }},
-        {"placeholders inside the phrase", 4, 4, [](const auto& e) { return countPlacement(e, Placement::Inside); }},
-        {"placeholders opening the phrase", 3, 3, [](const auto& e) { return countPlacement(e, Placement::Opens); }},
+         formCount(Form::SlashThenGloss)},
+        {"phrases", 37, 37, formCount(Form::Phrase)},
+        {"glosses alone", 2, 2, formCount(Form::GlossOnly)},
+        {"placeholders ending the phrase", 30, 30, placementCount(Placement::Ends)},
+        {"placeholders inside the phrase", 4, 4, placementCount(Placement::Inside)},
+        {"placeholders opening the phrase", 3, 3, placementCount(Placement::Opens)},
         {"phrases with a transcription in square brackets", 4, 4,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) {
-                 const auto meaning = parseMeaning(entry.meaning, entry.word);
-                 return meaning.form == Form::Phrase && !meaning.transcription.empty() &&
-                        entry.meaning.find('[') != std::string_view::npos;
-             });
-         }},
+         meaningsWhere([](const Meaning& meaning) { return meaning.form == Form::Phrase && meaning.opening == '['; })},
         {"glosses after one blank", 1, 1,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) { return parseMeaning(entry.meaning, entry.word).blankBeforeGloss; });
-         }},
-        {"slash transcriptions in IPA notation", 8, 8, slashesWith(hasIpaMarks)},
-        {"slash transcriptions in ASCII notation", 1, 1, slashesWith(hasAsciiMarks)},
+         meaningsWhere([](const Meaning& meaning) { return meaning.blankBeforeGloss; })},
+        {"slash transcriptions in IPA notation", 8, 8, transcriptionsWith(Form::SlashThenGloss, hasIpaMarks)},
+        {"slash transcriptions in ASCII notation", 1, 1, transcriptionsWith(Form::SlashThenGloss, hasAsciiMarks)},
         {"bracket transcriptions in IPA notation", 0, 0,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) {
-                 return entry.meaning.starts_with('[') && hasIpaMarks(parseMeaning(entry.meaning, entry.word).transcription);
-             });
-         }},
+         transcriptionsWith(Form::BracketThenGloss, hasIpaMarks)},
         {"distinct headwords", 514, 514, bankchecks::distinctWords},
         {"headwords in more than one entry", 44, 44, repeatedWords},
         {"slots repeating the headword before", 2, 2, bankchecks::consecutiveRepeats},
         {"headwords of fourteen letters or more", 1, 1,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) { return entry.word.size() >= 14; });
-         }},
-        {"entries of \"congratulation\"", 1, any, [](const auto& e) { return bankchecks::occurrences(e, "congratulation"); }},
-        {"headwords of one letter", 0, 0,
-         [](const auto& e) { return countWhere(e, [](const auto& entry) { return entry.word.size() < 2; }); }},
-        {"headwords of two letters", 1, any,
-         [](const auto& e) { return countWhere(e, [](const auto& entry) { return entry.word.size() == 2; }); }},
-        {"glosses with \",\"", 1, any, glossesWith(",")},
-        {"glosses with \";\"", 1, any, glossesWith(";")},
+         wordsWhere([](std::string_view word) { return word.size() >= 14; })},
+        {"entries of \"congratulation\"", 1, any, entriesOf("congratulation")},
+        {"headwords of one letter", 0, 0, wordsWhere([](std::string_view word) { return word.size() < 2; })},
+        {"headwords of two letters", 1, any, wordsWhere([](std::string_view word) { return word.size() == 2; })},
+        {"glosses with \",\"", 1, any, glossesWith({","})},
+        {"glosses with \";\"", 1, any, glossesWith({";"})},
         {"glosses with \"，\" or \"；\" (a few)", 1, 10,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) {
-                 return containsAny(parseMeaning(entry.meaning, entry.word).gloss, {"，", "；"});
-             });
-         }},
+         glossesWith({"，", "；"})},
     };
     expectCounts(entries, rules);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 namespace middlebanks {
 
@@ -34,6 +35,7 @@ Meaning transcriptionThenGloss(std::string_view text, Form form, char close)
         return meaning;
     meaning.form = form;
     meaning.transcription = text.substr(1, end - 1);
+    meaning.opening = text.front();
     meaning.gloss = rest;
     return meaning;
 }
@@ -52,6 +54,7 @@ Meaning parseMeaning(std::string_view text, std::string_view word)
         if (open != std::string_view::npos && open < start) {
             const auto close = text.find(text[open] == '[' ? ']' : '/', open + 1);
             meaning.transcription = text.substr(open + 1, close - open - 1);
+            meaning.opening = text[open];
         }
         return meaning;
     }
@@ -68,6 +71,7 @@ Meaning parseMeaning(std::string_view text, std::string_view word)
         const auto open = body.find('/');
         meaning.form = Form::GlossThenSlash;
         meaning.transcription = body.substr(open + 1, body.size() - open - 2);
+        meaning.opening = '/';
         meaning.gloss = body.substr(0, open);
     } else if (body.find_first_of("[]/") != std::string_view::npos)
         return meaning;
@@ -90,16 +94,37 @@ std::size_t countWhere(const Entries& entries, const std::function<bool(const St
     return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), test));
 }
 
-std::size_t countForm(const Entries& entries, Form form)
+Count meaningsWhere(std::function<bool(const Meaning&)> test)
 {
-    return countWhere(entries, [form](const auto& entry) { return parseMeaning(entry.meaning, entry.word).form == form; });
+    return [test = std::move(test)](const Entries& entries) {
+        return countWhere(entries, [&test](const auto& entry) { return test(parseMeaning(entry.meaning, entry.word)); });
+    };
 }
 
-std::size_t countPlacement(const Entries& entries, bankchecks::Placement placement)
+Count wordsWhere(std::function<bool(std::string_view)> test)
 {
-    return countWhere(entries, [placement](const auto& entry) {
-        return bankchecks::placeholderPlacement(entry.meaning) == placement;
-    });
+    return [test = std::move(test)](const Entries& entries) {
+        return countWhere(entries, [&test](const auto& entry) { return test(entry.word); });
+    };
+}
+
+Count formCount(Form form)
+{
+    return meaningsWhere([form](const Meaning& meaning) { return meaning.form == form; });
+}
+
+Count placementCount(bankchecks::Placement placement)
+{
+    return [placement](const Entries& entries) {
+        return countWhere(entries, [placement](const auto& entry) {
+            return bankchecks::placeholderPlacement(entry.meaning) == placement;
+        });
+    };
+}
+
+Count entriesOf(std::string_view word)
+{
+    return wordsWhere([word](std::string_view headword) { return headword == word; });
 }
 
 std::size_t repeatedWords(const Entries& entries)

@@ -35,6 +35,7 @@ struct Meaning {
     bool leadingBlank = false;     // one blank before the first slash
     bool blankBeforeGloss = false; // one blank between the transcription or phrase and the gloss
     std::string_view transcription; // between its brackets or slashes; empty when there is none
+    char opening = 0;               // the transcription's opening mark, '[' or '/'
     std::string_view gloss;
 };
 
@@ -44,9 +45,15 @@ Meaning parseMeaning(std::string_view meaning, std::string_view word);
 inline constexpr std::string_view latinLettersAndDigits =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
+using Count = std::function<std::size_t(const Entries&)>;
+
 std::size_t countWhere(const Entries& entries, const std::function<bool(const StoredEntry&)>& test);
-std::size_t countForm(const Entries& entries, Form form);
-std::size_t countPlacement(const Entries& entries, bankchecks::Placement placement);
+// Counts of the entries whose parsed meaning, or whose headword, passes the test.
+Count meaningsWhere(std::function<bool(const Meaning&)> test);
+Count wordsWhere(std::function<bool(std::string_view)> test);
+Count formCount(Form form);
+Count placementCount(bankchecks::Placement placement);
+Count entriesOf(std::string_view word);
 // Headwords that stand in more than one entry.
 std::size_t repeatedWords(const Entries& entries);
 std::size_t occurrencesOf(std::string_view text, std::string_view part);
@@ -56,7 +63,7 @@ struct CountRule {
     const char* what;
     std::size_t least;
     std::size_t most;
-    std::function<std::size_t(const Entries&)> count;
+    Count count;
 };
 
 void expectCounts(const Entries& entries, std::span<const CountRule> rules);
