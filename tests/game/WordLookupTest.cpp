@@ -38,7 +38,7 @@ TEST_P(WordLookupTest, ReturnsTheSlotOrItsCodeAndRecordsTheBank) {
   EXPECT_EQ(game->remainCount, c.remain);
 }
 
-// Banks 2 to 12 are probed only where their content does not matter.
+// Each bank's constants, and the slots that its content makes telling.
 INSTANTIATE_TEST_SUITE_P(
     Results, WordLookupTest,
     ::testing::Values(
@@ -70,7 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"CollegeThreeIndexPast", 11, 18, 202, -98, "", "", 18, 201, kUnchanged},
         LookupCase{"CollegeThreeChapterZero", 11, 0, 200, 201, "", "", 18, 201, 1},
         LookupCase{"Graduate", 12, 34, 0, -99, "", "", 33, 201, kUnchanged},
-        LookupCase{"GraduateChapterZero", 12, 0, 0, 201, "", "", 33, 201, 201}),
+        LookupCase{"GraduateChapterZero", 12, 0, 0, 201, "", "", 33, 201, 201},
+        LookupCase{"GraduateSlotInsideItsBlock", 12, 7, 3, 201, "cyberspace", "['saibə,speis]网络空间", 33, 201, 198},
+        LookupCase{"GraduateLastSlot", 12, 33, 200, 201, "venture", "['ventʃə]n.冒险,风险投资", 33, 201, 1},
+        LookupCase{"MiddleOneLastServed", 8, 1, 50, 51, "see", "_?_ you!再见!", 18, 51, 1},
+        LookupCase{"MiddleOnePastItsSlots", 8, 1, 51, std::nullopt, "", "", 18, 51, kUnchanged},
+        LookupCase{"MiddleTwoEmptySlotInsideAChapter", 9, 6, 36, 51, "", "", 11, 51, 15},
+        LookupCase{"MiddleTwoAfterTheEmptySlot", 9, 6, 37, 51, "chowder", "clam_?_蛤蜊海鲜汤", 11, 51, 14},
+        LookupCase{"MiddleThreeLastServed", 10, 8, 51, 52, "robber", "/ˈrɔbə/强盗;抢劫者", 8, 52, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordLookupTest, HandsOutCopiesThatLeaveTheBankAsItWas) {
