@@ -203,14 +203,31 @@ def join_senses(lines, limit=46):
         lines[max(range(len(lines)), key=lambda index: (len(lines[index]), index))].pop()
 
 
-def draft_plain_gloss(translation, limit=46):
-    """A Chinese-only gloss: the first two senses of the part of speech with the most
-    senses (ECDICT's main one; it lists a line's rarer senses last, and a noun line
-    first even where the word is mostly something else, so a tie goes to the other
-    line; among lines of one sense ECDICT's order stands) and the first new sense of the
-    next where that has two or more (a part of speech with one sense is mostly a rare use)."""
-    lines = sorted(gloss_senses(translation), key=lambda line: (-len(line[1]), line[0] == "n" and len(line[1]) > 1))
-    lines = lines[:1] + [line for line in lines[1:2] if len(line[1]) >= 2]
+def ordered_senses(translation, exchange=""):
+    """The lines of gloss_senses, the word's main part of speech first, the others by
+    their number of senses. ECDICT opens with the noun line even where a word is mostly
+    a verb or an adjective ("meet": "n. 会, 集会"); a noun line without a plural in the
+    word's forms (`exchange`, "s:...") gives way to the line with the most senses, and
+    to the adjective line where the forms have a comparative ("r:", "t:")."""
+    lines = gloss_senses(translation)
+    if not lines:
+        return lines
+    main = 0
+    adjective = [index for index, line in enumerate(lines) if line[0] in ("a", "adj")]
+    if adjective and re.search(r"(^|/)[rt]:", exchange):
+        main = adjective[0]
+    elif lines[0][0] == "n" and "s:" not in exchange:
+        main = max(range(len(lines)), key=lambda index: (len(lines[index][1]), -index))
+    rest = sorted(lines[:main] + lines[main + 1:], key=lambda line: -len(line[1]))
+    return [lines[main]] + rest
+
+
+def draft_plain_gloss(translation, exchange="", limit=46):
+    """A Chinese-only gloss: the first two senses of the main part of speech and the
+    first new sense of the next where that has three or more (a part of speech with
+    fewer is mostly a rare use)."""
+    lines = ordered_senses(translation, exchange)
+    lines = lines[:1] + [line for line in lines[1:2] if len(line[1]) >= 3]
     chosen, seen = [], set()
     for (_, senses), count in zip(lines, (2, 1)):
         fresh = [sense for sense in senses if sense not in seen][:count]
@@ -221,7 +238,7 @@ def draft_plain_gloss(translation, limit=46):
 
 def draft_meaning(row, gloss_only=False, slashes=False):
     if gloss_only:
-        return draft_plain_gloss(row["translation"])
+        return draft_plain_gloss(row["translation"], row["exchange"])
     phonetic = row["phonetic"].strip()
     gloss = draft_gloss(row["translation"])
     if not phonetic:

@@ -57,33 +57,32 @@ class DraftGloss(unittest.TestCase):
 
 class DraftPlainGloss(unittest.TestCase):
     CASES = [
-        # the line with the most senses leads; domain lines and Latin letters stay out
-        ("n. 会, 集会\\na. 适宜的\\nvt. 遇见, 引见, 认识\\n[计] 会议", "遇见,引见;会"),
-        # a tie goes to the line that is not a noun; a sense given once is not repeated
-        ("n. 现代人, 有思想的人\\na. 现代的, 时髦的", "现代的,时髦的;现代人"),
-        ("n. 经过, 要隘, 途径\\nvi. 经过, 变化, 流通, 及格", "经过,变化;要隘"),
-        ("vt. 以...打赌\\nn. (go的)过去式", "以…打赌"),
-        # among single senses ECDICT's order stands, and a second line of one sense stays out
-        ("n. 兔子\\nvi. 猎兔\\nvt. 让...见鬼去", "兔子"),
+        # a noun line with no plural among the forms gives way to the line with the most
+        # senses; a second line of three senses or more adds its first
+        ("n. 会, 集会\\na. 适宜的\\nvt. 遇见, 引见, 认识\\nvi. 相遇, 接触, 汇合", "", "遇见,引见;相遇"),
+        # a noun with a plural stays first; a second line of fewer senses stays out
+        ("n. 鸭子\\nvi. 没入水中, 闪避", "s:ducks", "鸭子"),
+        # a comparative among the forms makes the adjective line the main one
+        ("n. 现代人, 有思想的人\\na. 现代的, 时髦的", "s:moderns/r:more", "现代的,时髦的"),
+        ("vt. 以...打赌\\nn. (go的)过去式", "", "以…打赌"),
         # a domain line closes the translation, its continuation lines too
-        ("n. 目标, 瞄准\\n[计] 文摘索引\\n接口模块", "目标,瞄准"),
+        ("n. 目标, 瞄准\\n[计] 文摘索引\\n接口模块", "s:aims", "目标,瞄准"),
         # an explanation gives way to the glosses beside it
-        ("n. 面孔的一部分(如眼、口等), 特征, 容貌", "特征,容貌"),
-        ("n. <美>消防队员", "(美)消防队员"),
-        ("n. 香蕉", "香蕉"),
+        ("n. 面孔的一部分(如眼、口等), 特征, 容貌", "s:features", "特征,容貌"),
+        ("n. <美>消防队员", "s:firefighters", "(美)消防队员"),
     ]
 
     def test_chinese_senses_by_main_part_of_speech(self):
-        for translation, expected in self.CASES:
+        for translation, exchange, expected in self.CASES:
             with self.subTest(translation):
-                self.assertEqual(bankcontent.draft_plain_gloss(translation), expected)
+                self.assertEqual(bankcontent.draft_plain_gloss(translation, exchange), expected)
 
     def test_shortens_to_the_limit_sense_by_sense(self):
-        translation = "a. 一二三四五六七八, 甲乙丙丁戊己庚辛\\nv. 子丑寅卯, 辰巳午未"
+        translation = "a. 一二三四五六七八, 甲乙丙丁戊己庚辛\\nv. 子丑寅卯, 辰巳午未, 申酉戌亥"
         for limit, expected in ((62, "一二三四五六七八,甲乙丙丁戊己庚辛;子丑寅卯"),
                                 (50, "一二三四五六七八;子丑寅卯"), (10, "一二三四五六七八")):
             with self.subTest(limit):
-                self.assertEqual(bankcontent.draft_plain_gloss(translation, limit), expected)
+                self.assertEqual(bankcontent.draft_plain_gloss(translation, limit=limit), expected)
 
 if __name__ == "__main__":
     unittest.main()
