@@ -33,8 +33,9 @@ def assignments(entries):
     lines = []
     for entry in entries:
         record = f"wordTable[{entry.chapter}][{entry.slot}]"
-        lines.append(f"    {record}.word = {cxx_literal(entry.word)};\n")
-        lines.append(f"    {record}.meaning = {cxx_literal(entry.meaning)};\n")
+        # The length is given, so that filling a bank measures no text at run time.
+        lines.append(f"    {record}.word.assign({cxx_literal(entry.word)}, {len(entry.word.encode())});\n")
+        lines.append(f"    {record}.meaning.assign({cxx_literal(entry.meaning)}, {len(entry.meaning.encode())});\n")
     return "".join(lines)
 
 

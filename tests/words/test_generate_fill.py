@@ -65,10 +65,10 @@ class GeneratedFill(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             result, _, code = run_generator(folder, text)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn('wordTable[1][0].word = "pink ";\n', code)
-        self.assertIn('wordTable[1][0].meaning = "[piŋk] 粉色";\n', code)
-        self.assertIn('wordTable[1][2].word = " a\\011b ";\n', code)
-        self.assertIn('wordTable[1][2].meaning = "say \\"hi\\" \\\\ \\012";\n', code)
+        self.assertIn('wordTable[1][0].word.assign("pink ", 5);\n', code)
+        self.assertIn(f'wordTable[1][0].meaning.assign("[piŋk] 粉色", {len("[piŋk] 粉色".encode())});\n', code)
+        self.assertIn('wordTable[1][2].word.assign(" a\\011b ", 5);\n', code)
+        self.assertIn('wordTable[1][2].meaning.assign("say \\"hi\\" \\\\ \\012", 12);\n', code)
 
     def test_one_fill_operation_per_chapter_even_when_empty(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -76,7 +76,7 @@ class GeneratedFill(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertIn("void Bank::InitDate()\n{\n    InitDate1();\n    InitDate2();\n}\n", code)
         self.assertIn("void Bank::InitDate1()\n{\n}\n", code)
-        self.assertIn('void Bank::InitDate2()\n{\n    wordTable[2][1].word = "cat";\n', code)
+        self.assertIn('void Bank::InitDate2()\n{\n    wordTable[2][1].word.assign("cat", 3);\n', code)
         for keyword in ("for", "while", "if", "switch"):
             self.assertNotIn(f"{keyword} (", code)
 
@@ -85,7 +85,7 @@ class GeneratedFill(unittest.TestCase):
             _, _, two_digits = run_generator(folder, HEADER, digits=2)
             _, _, single = run_generator(folder, HEADER + '1\t0\t"a"\t"b"\n', digits=0)
         self.assertIn("    InitDate01();\n    InitDate02();\n", two_digits)
-        self.assertIn('void Bank::InitDate()\n{\n    wordTable[1][0].word = "a";\n', single)
+        self.assertIn('void Bank::InitDate()\n{\n    wordTable[1][0].word.assign("a", 1);\n', single)
         self.assertNotIn("InitDate1", single)
 
 
