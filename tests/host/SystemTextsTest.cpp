@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/director/Director.h"
-#include "host/desktop/Utf8.h"
+#include "engine/base/Utf8.h"
 #include "tests/host/OffscreenHost.h"
 #include "words/CDataWordChild.h"
 #include "words/graduate/CDataWordGraduate.h"

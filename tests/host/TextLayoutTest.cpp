@@ -8,7 +8,7 @@
 
 #include "host/desktop/FontLibrary.h"
 #include "host/desktop/TextLayout.h"
-#include "host/desktop/Utf8.h"
+#include "engine/base/Utf8.h"
 #include "tests/host/OffscreenHost.h"
 
 using engine::TextStyle;

@@ -1,5 +1,7 @@
 #include "BankChecks.h"
 
+#include "engine/base/Utf8.h"
+
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -186,26 +188,7 @@ bool lettersAToZ(std::string_view word)
 
 std::u32string codePoints(std::string_view utf8)
 {
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > utf8.size()) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            valid = valid && (next >> 6) == 0x2;
-            point = (point << 6) | (next & 0x3F);
-        }
-        out.push_back(valid ? point : U'\uFFFD');
-        i += valid ? length : 1;
-    }
-    return out;
+    return engine::decodeUtf8(utf8);
 }
 
 } // namespace bankchecks

@@ -1,4 +1,4 @@
-#include "host/desktop/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 
@@ -8,7 +8,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 }  // namespace
 
-std::u32string decodeUtf8(const std::string& text) {
+std::u32string decodeUtf8(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
   std::size_t i = 0;
