@@ -3,6 +3,7 @@
 // style of every entry.
 
 #include "BankChecks.h"
+#include "PinnedEntries.h"
 
 #include "words/CDataWordChild.h"
 
@@ -22,13 +23,6 @@ class CDataWordChildContent : public ::testing::Test {
 protected:
     const std::unique_ptr<CDataWordChild> bank = std::make_unique<CDataWordChild>();
     const std::vector<StoredEntry> entries = storedEntries(*bank);
-};
-
-struct PinnedEntry {
-    int chapter;
-    int slot;
-    std::string_view word;
-    std::string_view meaning; // empty: the meaning is not pinned
 };
 
 // Each chapter's first headword, last served headword (slot 29) and unserved slot 30;
@@ -75,14 +69,7 @@ constexpr PinnedEntry pinnedEntries[] = {
 
 TEST_F(CDataWordChildContent, HoldsItsPinnedEntries)
 {
-    for (const auto& pinned : pinnedEntries) {
-        SCOPED_TRACE(testing::Message() << "chapter " << pinned.chapter << " slot " << pinned.slot);
-        const auto& record = bank->wordTable[pinned.chapter][pinned.slot];
-        EXPECT_EQ(record.word, pinned.word);
-        if (!pinned.meaning.empty()) {
-            EXPECT_EQ(record.meaning, pinned.meaning);
-        }
-    }
+    expectPinned(*bank, pinnedEntries);
 }
 
 struct CountRule {

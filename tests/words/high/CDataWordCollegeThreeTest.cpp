@@ -3,6 +3,7 @@
 // layout of its word run and phrase runs, and the style of every entry.
 
 #include "tests/words/BankChecks.h"
+#include "tests/words/PinnedEntries.h"
 
 #include "words/high/CDataWordCollegeThree.h"
 
@@ -92,13 +93,6 @@ std::string sortKey(std::string_view word)
     return key;
 }
 
-struct PinnedEntry {
-    int chapter;
-    int slot;
-    std::string_view word;
-    std::string_view meaning; // empty: the meaning is not pinned
-};
-
 // Each chapter's first and last headword, the entries quoted word for word, and the
 // places the layout names.
 constexpr PinnedEntry pinnedEntries[] = {
@@ -161,13 +155,7 @@ constexpr PinnedEntry pinnedEntries[] = {
 
 TEST_F(CDataWordCollegeThreeContent, HoldsItsPinnedEntries)
 {
-    for (const auto& pinned : pinnedEntries) {
-        SCOPED_TRACE(testing::Message() << "chapter " << pinned.chapter << " slot " << pinned.slot);
-        EXPECT_EQ(at(pinned.chapter, pinned.slot).word, pinned.word);
-        if (!pinned.meaning.empty() || pinned.word.empty()) {
-            EXPECT_EQ(at(pinned.chapter, pinned.slot).meaning, pinned.meaning);
-        }
-    }
+    expectPinned(*bank, pinnedEntries);
 }
 
 // What the lookup finds for the level's edge cases, read through the same members.

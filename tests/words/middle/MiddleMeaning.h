@@ -5,6 +5,7 @@
 // that each checker fills for its bank.
 
 #include "tests/words/BankChecks.h"
+#include "tests/words/PinnedEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 
 namespace middlebanks {
 
+using bankchecks::expectPinned;
+using bankchecks::PinnedEntry;
 using bankchecks::StoredEntry;
 using Entries = std::vector<StoredEntry>;
 
@@ -70,26 +73,6 @@ void expectCounts(const Entries& entries, std::span<const CountRule> rules);
 
 // Every code point of the text is in the allowed set.
 void expectLettersFrom(std::string_view text, std::u32string_view allowed, const char* what);
-
-struct PinnedEntry {
-    int chapter;
-    int slot;
-    std::string_view word;
-    std::string_view meaning; // empty: the meaning is not pinned
-};
-
-template <class Bank>
-void expectPinned(const Bank& bank, std::span<const PinnedEntry> pinned)
-{
-    for (const auto& entry : pinned) {
-        SCOPED_TRACE(testing::Message() << "chapter " << entry.chapter << " slot " << entry.slot);
-        const auto& record = bank.wordTable[entry.chapter][entry.slot];
-        EXPECT_EQ(record.word, entry.word);
-        if (!entry.meaning.empty()) {
-            EXPECT_EQ(record.meaning, entry.meaning);
-        }
-    }
-}
 
 // Slots first to last of one chapter that hold the same slots of an earlier chapter.
 struct CopiedBlock {
