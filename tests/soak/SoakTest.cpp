@@ -3,7 +3,7 @@
 // index, nothing of a replaced scene running, and no engine object left behind once the main
 // menu is back. Seeded: a failure prints the seed that replays it.
 //
-//   QUILLORY_SOAK_MINUTES  simulated minutes per level (default 2)
+//   QUILLORY_SOAK_MINUTES  simulated minutes per level (default 5)
 //   QUILLORY_SOAK_SEED     the seed of the first level (default fixed)
 
 #include <gtest/gtest.h>
@@ -178,7 +178,7 @@ class SoakTest : public ::testing::TestWithParam<int> {};
 TEST_P(SoakTest, RandomPlayKeepsEveryRule) {
   const int level = GetParam();
   const unsigned seed = static_cast<unsigned>(environmentNumber("QUILLORY_SOAK_SEED", 20261226) + level);
-  const long minutes = environmentNumber("QUILLORY_SOAK_MINUTES", 2);
+  const long minutes = environmentNumber("QUILLORY_SOAK_MINUTES", 5);
   SCOPED_TRACE(testing::Message() << "replay with QUILLORY_SOAK_SEED=" << seed - level);
 
   engine::HeadlessHost host;
