@@ -28,6 +28,25 @@ class Normalise(unittest.TestCase):
                 self.assertEqual(bankcontent.normalise(ecdict), expected)
 
 
+class TodaysIpa(unittest.TestCase):
+    CASES = [
+        ("'fɑ:mә", "farmer", "ˈfɑːmə(r)"),     # dropped r, Cyrillic schwa
+        ("hεə", "hair", "heə(r)"),
+        ("sku:l", "school", "skuːl"),
+        ("'hæpi", "happy", "ˈhæpi"),           # a final i stays
+        ("'mʌndei", "Monday", "ˈmʌndeɪ"),
+        ("klɔk", "clock", "klɒk"),
+        ("hwait", "white", "waɪt"),            # British wh
+        ("'siks'ti:n", "sixteen", "ˌsɪksˈtiːn"),  # the first of two primary stresses
+        (".ju:ni'vә:siti", "university", "ˌjuːnɪˈvɜːsɪti"),
+    ]
+
+    def test_writes_the_slash_banks_style(self):
+        for ecdict, word, expected in self.CASES:
+            with self.subTest(word):
+                self.assertEqual(bankcontent.todays_ipa(ecdict, word), expected)
+
+
 class ConsonantCheck(unittest.TestCase):
     CASES = [
         ("θis", ["DH IH1 S", "DH IH0 S"], False),   # ECDICT's "this"
