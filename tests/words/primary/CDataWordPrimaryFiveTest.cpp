@@ -106,17 +106,8 @@ constexpr std::u32string_view transcriptionLetters = U"'(),:abdefghijklmnprstuvw
 
 TEST_F(CDataWordPrimaryFiveContent, WritesEveryEntryInTheBankStyle)
 {
-    for (const auto& entry : entries) {
-        SCOPED_TRACE(testing::Message() << "chapter " << entry.chapter << " slot " << entry.slot << " \""
-                                        << entry.word << "\" \"" << entry.meaning << '"');
-        const auto word = capitalInitial(entry.word) ? entry.word.substr(1) : entry.word;
-        EXPECT_TRUE(word.empty() || bankchecks::lettersAToZ(word)) << "letters only, a capital first at most";
-        const auto meaning = parseMeaning(entry.meaning);
-        EXPECT_NE(meaning.form, Form::Other);
-        expectLettersFrom(meaning.transcription, transcriptionLetters, "transcription");
-        EXPECT_EQ(meaning.gloss.empty(), meaning.form == Form::Bare);
-        EXPECT_FALSE(containsAny(meaning.gloss, {" ", "，", "；"})) << "a blank or a full-width separator in the gloss";
-    }
+    const auto forms = [](const Meaning& m) { return m.form != Form::Other; };
+    expectEveryEntryInStyle(entries, {WordCase::CapitalFirst, forms, transcriptionLetters, {" ", "，", "；"}});
 }
 
 } // namespace

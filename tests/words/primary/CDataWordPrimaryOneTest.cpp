@@ -72,16 +72,7 @@ constexpr std::u32string_view transcriptionLetters = U"()abdefghijklmnprstuvwzæ
 
 TEST_F(CDataWordPrimaryOneContent, WritesEveryEntryInTheBankStyle)
 {
-    for (const auto& entry : entries) {
-        SCOPED_TRACE(testing::Message() << "chapter " << entry.chapter << " slot " << entry.slot << " \""
-                                        << entry.word << "\" \"" << entry.meaning << '"');
-        EXPECT_TRUE(bankchecks::lettersAToZ(entry.word));
-        const auto meaning = parseMeaning(entry.meaning);
-        EXPECT_TRUE(isTranscribed(meaning, '/') || meaning.form == Form::Phrase || meaning.form == Form::GlossOnly);
-        expectLettersFrom(meaning.transcription, transcriptionLetters, "transcription");
-        EXPECT_FALSE(meaning.gloss.empty());
-        EXPECT_FALSE(containsAny(meaning.gloss, {" ", ",", "，"})) << "a blank or a separator in the gloss";
-    }
+    expectEveryEntryInStyle(entries, {WordCase::Lower, [](const Meaning& m) { return isTranscribed(m, '/') || m.form == Form::Phrase || m.form == Form::GlossOnly; }, transcriptionLetters, {" ", ",", "，", ";"}});
 }
 
 } // namespace

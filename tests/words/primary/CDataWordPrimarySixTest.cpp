@@ -275,23 +275,15 @@ constexpr std::u32string_view transcriptionLetters = U" '()abdefghijklmnprstuvwz
 
 TEST_F(CDataWordPrimarySixContent, WritesEveryEntryInTheBankStyle)
 {
-    std::size_t longest = 0;
-    for (const auto& entry : entries) {
-        SCOPED_TRACE(testing::Message() << "chapter " << entry.chapter << " slot " << entry.slot << " \""
-                                        << entry.word << "\" \"" << entry.meaning << '"');
-        EXPECT_TRUE(bankchecks::lettersAToZ(lowerCase(entry.word))) << "ASCII letters only";
-        longest = std::max(longest, entry.word.size());
-        const auto meaning = parseMeaning(entry.meaning);
-        EXPECT_TRUE(isTranscribed(meaning, '/') || meaning.form == Form::Phrase || meaning.form == Form::GlossOnly);
-        expectLettersFrom(meaning.transcription, transcriptionLetters, "transcription");
-        EXPECT_FALSE(meaning.gloss.empty());
-        EXPECT_EQ(meaning.gloss.find(' '), std::string_view::npos) << "a blank in the gloss";
-        if (meaning.form == Form::Phrase) {
-            EXPECT_EQ(entry.meaning.find("_?_"), entry.meaning.rfind("_?_")) << "one placeholder";
-            EXPECT_EQ(entry.meaning.find('\''), std::string_view::npos) << "contractions take the grave accent";
+    expectEveryEntryInStyle(entries, {WordCase::Any, [](const Meaning& m) { return isTranscribed(m, '/') || m.form == Form::Phrase || m.form == Form::GlossOnly; }, transcriptionLetters, {" "}});
+    for (const auto& entry : entries)
+        if (phrase(entry)) {
+            EXPECT_EQ(entry.meaning.find("_?_"), entry.meaning.rfind("_?_")) << "one placeholder: " << entry.meaning;
+            EXPECT_EQ(entry.meaning.find('\''), std::string_view::npos) << "contractions take the grave accent: " << entry.meaning;
         }
-    }
-    EXPECT_EQ(longest, 14u);
+    const auto longest = std::max_element(entries.begin(), entries.end(),
+                                          [](const auto& a, const auto& b) { return a.word.size() < b.word.size(); });
+    EXPECT_EQ(longest->word, "Congratulation");
     EXPECT_EQ(bankchecks::occurrences(entries, "Congratulation"), 1u);
     EXPECT_EQ(wordsWhere([](std::string_view word) { return word.size() == 1; })(entries), 1u) << "\"I\" alone";
 }

@@ -84,17 +84,10 @@ constexpr std::u32string_view transcriptionLetters = U" '():abdefghijklmnprstuvw
 
 TEST_F(CDataWordPrimaryThreeContent, WritesEveryEntryInTheBankStyle)
 {
-    for (const auto& entry : entries) {
-        SCOPED_TRACE(testing::Message() << "chapter " << entry.chapter << " slot " << entry.slot << " \""
-                                        << entry.word << "\" \"" << entry.meaning << '"');
-        const auto word = capitalInitial(entry.word) ? entry.word.substr(1) : entry.word;
-        EXPECT_TRUE(word.empty() || bankchecks::lettersAToZ(word)) << "letters only, a capital first at most";
-        const auto meaning = parseMeaning(entry.meaning);
-        EXPECT_TRUE(meaning.form == Form::Transcribed || meaning.form == Form::Unclosed || meaning.form == Form::Phrase);
-        expectLettersFrom(meaning.transcription, transcriptionLetters, "transcription");
-        EXPECT_FALSE(meaning.gloss.empty());
-        EXPECT_FALSE(containsAny(meaning.gloss, {",", "，", "；"})) << "senses are parted by \";\"";
-    }
+    const auto forms = [](const Meaning& m) {
+        return m.form == Form::Transcribed || m.form == Form::Unclosed || m.form == Form::Phrase;
+    };
+    expectEveryEntryInStyle(entries, {WordCase::CapitalFirst, forms, transcriptionLetters, {",", "，", "；"}});
 }
 
 } // namespace

@@ -95,17 +95,7 @@ constexpr std::u32string_view transcriptionLetters = U"()abdefghijklmnprstuvwzæ
 
 TEST_F(CDataWordPrimaryTwoContent, WritesEveryEntryInTheBankStyle)
 {
-    for (const auto& entry : entries) {
-        SCOPED_TRACE(testing::Message() << "chapter " << entry.chapter << " slot " << entry.slot << " \""
-                                        << entry.word << "\" \"" << entry.meaning << '"');
-        const auto word = capitalInitial(entry.word) ? entry.word.substr(1) : entry.word;
-        EXPECT_TRUE(word.empty() || bankchecks::lettersAToZ(word)) << "letters only, a capital first at most";
-        const auto meaning = parseMeaning(entry.meaning);
-        EXPECT_TRUE(isTranscribed(meaning, '/') || meaning.form == Form::Phrase || meaning.form == Form::GlossOnly);
-        expectLettersFrom(meaning.transcription, transcriptionLetters, "transcription");
-        EXPECT_FALSE(meaning.gloss.empty());
-        EXPECT_FALSE(containsAny(meaning.gloss, {",", "，", "；"})) << "senses are parted by \";\"";
-    }
+    expectEveryEntryInStyle(entries, {WordCase::CapitalFirst, [](const Meaning& m) { return isTranscribed(m, '/') || m.form == Form::Phrase || m.form == Form::GlossOnly; }, transcriptionLetters, {",", "，", "；"}});
 }
 
 } // namespace

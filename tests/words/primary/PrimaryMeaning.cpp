@@ -125,22 +125,48 @@ bool capitalInitial(std::string_view word)
     return !word.empty() && word.front() >= 'A' && word.front() <= 'Z';
 }
 
-bool containsAny(std::string_view text, std::initializer_list<std::string_view> parts)
-{
-    return std::any_of(parts.begin(), parts.end(), [text](std::string_view part) { return text.find(part) != std::string_view::npos; });
-}
-
 void expectCounts(const Entries& entries, std::span<const CountRule> rules)
 {
     for (const auto& rule : rules)
         EXPECT_EQ(rule.count(entries), rule.expected) << rule.what;
 }
 
-void expectLettersFrom(std::string_view text, std::u32string_view allowed, const char* what)
+namespace {
+
+bool inCase(std::string_view word, WordCase wordCase)
 {
-    for (const char32_t letter : bankchecks::codePoints(text)) {
-        EXPECT_NE(allowed.find(letter), std::u32string_view::npos)
-            << "U+" << std::hex << static_cast<std::uint32_t>(letter) << " in the " << what;
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto letter = [&lower](char c) { return lower(c) || (c >= 'A' && c <= 'Z'); };
+    if (word.empty())
+        return false;
+    switch (wordCase) {
+    case WordCase::Lower:
+        return std::all_of(word.begin(), word.end(), lower);
+    case WordCase::CapitalFirst:
+        return letter(word.front()) && std::all_of(word.begin() + 1, word.end(), lower);
+    case WordCase::Any:
+        return std::all_of(word.begin(), word.end(), letter);
+    }
+    return false;
+}
+
+} // namespace
+
+void expectEveryEntryInStyle(const Entries& entries, const EntryStyle& style)
+{
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(testing::Message() << "chapter " << entry.chapter << " slot " << entry.slot << " \""
+                                        << entry.word << "\" \"" << entry.meaning << '"');
+        EXPECT_TRUE(inCase(entry.word, style.wordCase)) << "ASCII letters in the bank's case";
+        const auto meaning = parseMeaning(entry.meaning);
+        EXPECT_TRUE(style.formAllowed(meaning)) << "the form of the meaning";
+        for (const char32_t letter : bankchecks::codePoints(meaning.transcription)) {
+            EXPECT_NE(style.transcriptionLetters.find(letter), std::u32string_view::npos)
+                << "U+" << std::hex << static_cast<std::uint32_t>(letter) << " in the transcription";
+        }
+        EXPECT_EQ(meaning.gloss.empty(), meaning.form == Form::Bare);
+        for (const auto part : style.notInGloss)
+            EXPECT_EQ(meaning.gloss.find(part), std::string_view::npos) << '"' << part << "\" in the gloss";
     }
 }
 

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -56,7 +55,6 @@ Count placementCount(bankchecks::Placement placement);
 Count inGlosses(std::string_view part);
 
 bool capitalInitial(std::string_view word);
-bool containsAny(std::string_view text, std::initializer_list<std::string_view> parts);
 
 struct CountRule {
     const char* what;
@@ -66,7 +64,23 @@ struct CountRule {
 
 void expectCounts(const Entries& entries, std::span<const CountRule> rules);
 
-// Every code point of the text is in the allowed set.
-void expectLettersFrom(std::string_view text, std::u32string_view allowed, const char* what);
+// How a bank writes its headwords and meanings, for the check of every entry.
+enum class WordCase {
+    Lower,        // "book"
+    CapitalFirst, // "book", "Summer"
+    Any,          // "book", "Cat", "TV"
+};
+
+struct EntryStyle {
+    WordCase wordCase;
+    std::function<bool(const Meaning&)> formAllowed;
+    std::u32string_view transcriptionLetters;
+    std::vector<std::string_view> notInGloss;
+};
+
+// Every headword is ASCII letters in the bank's case; every meaning has an allowed form,
+// a transcription of the allowed letters and a gloss (none only in the bare form) without
+// the parts that the bank's glosses never hold.
+void expectEveryEntryInStyle(const Entries& entries, const EntryStyle& style);
 
 } // namespace primarybanks
