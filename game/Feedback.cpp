@@ -111,8 +111,8 @@ void QuilloryT::RefreshCurrentState() {
     const CounterLine& line = kCounterLines[i];
     const int tag = kFirstCounterLineTag + static_cast<int>(i);
     removeChildByTag(tag);
-    engine::Label* label =
-        game_look::centredLine(game_look::formatted(line.format, this->*line.value), game_look::kCounterFont, kLineSize);
+    engine::Label* label = game_look::centredLine(game_look::formatted(line.format, this->*line.value),
+                                                  game_look::kCounterFont, kLineSize);
     label->setPosition(line.widthFraction * visible.width, visible.height - line.below);
     addChild(label, 1, tag);
   }

@@ -14,8 +14,8 @@ inline constexpr engine::Color4B kBackgroundColor{32, 78, 139, 255};
 inline constexpr engine::Color4B kPanelColor{240, 72, 99, 255};
 inline constexpr engine::Color3B kHintColor{226, 121, 7};
 
-inline constexpr const char* kTextFont = "Arial";         // meanings, questions, keys, buttons
-inline constexpr const char* kCounterFont = "Marker Felt";  // counters, panel lines, letters
+inline constexpr const char* kTextFont = "Arial";                 // meanings, questions, keys, buttons
+inline constexpr const char* kCounterFont = "Marker Felt";        // counters, panel lines, letters
 inline constexpr const char* kThrownFont = "fonts/Thonburi.ttf";  // wrong letters and hints
 inline constexpr const char* kPanelButtonFont = "Thonburi";
 inline constexpr float kCounterFontSize = 18;

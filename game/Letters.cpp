@@ -32,9 +32,9 @@ void QuilloryT::GenerateAnswerChar(const std::string& letter) {
   label->setName(letter);
   addChild(label, 0, kLetterTag);
   letterLabels->append(label);
-  label->runAction(engine::Sequence::create(
-      {engine::MoveTo::create(kFlightSeconds, {0.5f * window.width, 0.9f * window.height}),
-       engine::CallFuncN::create([this](engine::Node* node) { spriteMoveFinished(node); })}));
+  label->runAction(
+      engine::Sequence::create({engine::MoveTo::create(kFlightSeconds, {0.5f * window.width, 0.9f * window.height}),
+                                engine::CallFuncN::create([this](engine::Node* node) { spriteMoveFinished(node); })}));
   engine::Audio::playEffect(game_look::kLetterSound, false, 1.0f, 0.0f, 1.0f);
 }
 
@@ -69,9 +69,9 @@ void QuilloryT::hitQuestion(engine::Node* question, engine::Node* letter) {
   letterLabels->remove(letter);
   GenerateGlodAnimation(question->position());
   question->stopAllActions();
-  question->runAction(engine::Sequence::create(
-      {engine::Blink::create(kBlinkSeconds, kBlinks),
-       engine::CallFuncN::create([this](engine::Node* node) { spriteMoveFinished(node); })}));
+  question->runAction(
+      engine::Sequence::create({engine::Blink::create(kBlinkSeconds, kBlinks),
+                                engine::CallFuncN::create([this](engine::Node* node) { spriteMoveFinished(node); })}));
   removeChild(letter);
   question->setPosition(0.5f * engine::Director::instance().visibleSize().width, question->position().y);
   if (questionLabels->empty()) GenerateQutionLabel();

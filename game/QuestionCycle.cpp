@@ -50,9 +50,9 @@ void QuilloryT::GenerateQutionLabel() {
   label->setPosition(0.5f * window.width, 0.7f * window.height - 20);
   addChild(label, 0, kQuestionTag);
   questionLabels->append(label);
-  label->runAction(engine::Sequence::create(
-      {engine::MoveTo::create(kFallSeconds, {0.5f * window.width, 0.05f * window.height}),
-       engine::CallFuncN::create([this](engine::Node* node) { spriteMoveFinished(node); })}));
+  label->runAction(
+      engine::Sequence::create({engine::MoveTo::create(kFallSeconds, {0.5f * window.width, 0.05f * window.height}),
+                                engine::CallFuncN::create([this](engine::Node* node) { spriteMoveFinished(node); })}));
 }
 
 char QuilloryT::ConverChar(const char* text) {

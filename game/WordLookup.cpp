@@ -6,19 +6,44 @@
 template <class Visit>
 bool QuilloryT::withBank(int bankType, Visit&& visit) const {
   switch (bankType) {
-    case 1: visit(childWords); return true;
-    case 2: visit(primaryOneWords); return true;
-    case 3: visit(primaryTwoWords); return true;
-    case 4: visit(primaryThreeWords); return true;
-    case 5: visit(primaryFourWords); return true;
-    case 6: visit(primaryFiveWords); return true;
-    case 7: visit(primarySixWords); return true;
-    case 8: visit(middleOneWords); return true;
-    case 9: visit(middleTwoWords); return true;
-    case 10: visit(middleThreeWords); return true;
-    case 11: visit(collegeThreeWords); return true;
-    case 12: visit(graduateWords); return true;
-    default: return false;
+    case 1:
+      visit(childWords);
+      return true;
+    case 2:
+      visit(primaryOneWords);
+      return true;
+    case 3:
+      visit(primaryTwoWords);
+      return true;
+    case 4:
+      visit(primaryThreeWords);
+      return true;
+    case 5:
+      visit(primaryFourWords);
+      return true;
+    case 6:
+      visit(primaryFiveWords);
+      return true;
+    case 7:
+      visit(primarySixWords);
+      return true;
+    case 8:
+      visit(middleOneWords);
+      return true;
+    case 9:
+      visit(middleTwoWords);
+      return true;
+    case 10:
+      visit(middleThreeWords);
+      return true;
+    case 11:
+      visit(collegeThreeWords);
+      return true;
+    case 12:
+      visit(graduateWords);
+      return true;
+    default:
+      return false;
   }
 }
 

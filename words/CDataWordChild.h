@@ -9,16 +9,16 @@
 // The entries live in CDataWordChild.tsv beside this header; the build generates the fill
 // operations from it.
 class CDataWordChild {
-public:
-    CDataWordChild() { InitDate(); }
-    ~CDataWordChild() = default;
+ public:
+  CDataWordChild() { InitDate(); }
+  ~CDataWordChild() = default;
 
-    // Row K holds chapter K; row 0 stays empty so that chapters count from 1.
-    ClassDateStruct wordTable[8 + 1][31];
-    std::int32_t chapterCount = 8;
-    std::int32_t wordsPerChapter = 30;
+  // Row K holds chapter K; row 0 stays empty so that chapters count from 1.
+  ClassDateStruct wordTable[8 + 1][31];
+  std::int32_t chapterCount = 8;
+  std::int32_t wordsPerChapter = 30;
 
-private:
-    // Fills every chapter itself.
-    void InitDate();
+ private:
+  // Fills every chapter itself.
+  void InitDate();
 };

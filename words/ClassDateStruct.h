@@ -8,29 +8,26 @@
 // set only in the copy that the bank lookup hands out. An empty word marks an
 // empty slot.
 struct ClassDateStruct {
-    std::int32_t code = 0;
-    std::string word;
-    std::string meaning;
+  std::int32_t code = 0;
+  std::string word;
+  std::string meaning;
 
-    ClassDateStruct() = default;
-    ~ClassDateStruct() = default;
+  ClassDateStruct() = default;
+  ~ClassDateStruct() = default;
 
-    // Moving takes the texts over and leaves the source's texts empty (its code stays).
-    // The exchange keeps a self-move harmless.
-    ClassDateStruct(ClassDateStruct&& other) noexcept
-        : code(other.code), word(std::exchange(other.word, {})), meaning(std::exchange(other.meaning, {}))
-    {
-    }
+  // Moving takes the texts over and leaves the source's texts empty (its code stays).
+  // The exchange keeps a self-move harmless.
+  ClassDateStruct(ClassDateStruct&& other) noexcept
+      : code(other.code), word(std::exchange(other.word, {})), meaning(std::exchange(other.meaning, {})) {}
 
-    ClassDateStruct& operator=(ClassDateStruct&& other) noexcept
-    {
-        code = other.code;
-        word = std::exchange(other.word, {});
-        meaning = std::exchange(other.meaning, {});
-        return *this;
-    }
+  ClassDateStruct& operator=(ClassDateStruct&& other) noexcept {
+    code = other.code;
+    word = std::exchange(other.word, {});
+    meaning = std::exchange(other.meaning, {});
+    return *this;
+  }
 
-    // Records are never copied whole: readers copy word and meaning one at a time.
-    ClassDateStruct(const ClassDateStruct&) = delete;
-    ClassDateStruct& operator=(const ClassDateStruct&) = delete;
+  // Records are never copied whole: readers copy word and meaning one at a time.
+  ClassDateStruct(const ClassDateStruct&) = delete;
+  ClassDateStruct& operator=(const ClassDateStruct&) = delete;
 };

@@ -32,8 +32,8 @@ std::vector<const char*> storedTexts(const QuilloryT& game) {
     (one(banks), ...);
   };
   collect(game.childWords, game.primaryOneWords, game.primaryTwoWords, game.primaryThreeWords, game.primaryFourWords,
-          game.primaryFiveWords, game.primarySixWords, game.middleOneWords, game.middleTwoWords,
-          game.middleThreeWords, game.collegeThreeWords, game.graduateWords);
+          game.primaryFiveWords, game.primarySixWords, game.middleOneWords, game.middleTwoWords, game.middleThreeWords,
+          game.collegeThreeWords, game.graduateWords);
   return texts;
 }
 

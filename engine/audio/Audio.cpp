@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Audio::playBackgroundMusic(const std::string& file, bool loop) { Platform::audio().playBackgroundMusic(file, loop); }
+void Audio::playBackgroundMusic(const std::string& file, bool loop) {
+  Platform::audio().playBackgroundMusic(file, loop);
+}
 
 void Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
   Platform::audio().playEffect(file, loop, pitch, pan, gain);

@@ -5,8 +5,8 @@
 namespace engine {
 
 AffineTransform AffineTransform::operator*(const AffineTransform& in) const {
-  return {a * in.a + c * in.b,       b * in.a + d * in.b,       a * in.c + c * in.d,
-          b * in.c + d * in.d,       a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
+  return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
+          b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
 }
 
 AffineTransform AffineTransform::inverted() const {

@@ -24,8 +24,7 @@ std::u32string decodeUtf8(std::string_view text) {
     }
     // Overlong forms, surrogates and values past U+10FFFF are malformed too.
     static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (valid && (value < kSmallest[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF))
-      valid = false;
+    if (valid && (value < kSmallest[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)) valid = false;
     if (!valid) {
       out.push_back(kReplacement);
       ++i;

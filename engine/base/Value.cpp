@@ -11,9 +11,7 @@ namespace {
 
 using IntLimits = std::numeric_limits<std::int64_t>;
 
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -47,9 +45,7 @@ std::string shortestText(Number number) {
   return std::string(buffer, result.ptr);
 }
 
-bool sameNumber(double left, double right) {
-  return left == right || (std::isnan(left) && std::isnan(right));
-}
+bool sameNumber(double left, double right) { return left == right || (std::isnan(left) && std::isnan(right)); }
 
 }  // namespace
 
@@ -66,30 +62,38 @@ Value::Value(Storage storage) : storage_(std::move(storage)) {}
 
 Value Value::data(std::vector<unsigned char> bytes) { return Value(Storage(Data{std::move(bytes)})); }
 
-Value Value::date(double secondsSinceReference) {
-  return Value(Storage(Date{secondsSinceReference}));
-}
+Value Value::date(double secondsSinceReference) { return Value(Storage(Date{secondsSinceReference})); }
 
 // The alternatives of Storage stand in the order of Type.
 Value::Type Value::type() const { return static_cast<Type>(storage_.index()); }
 
 std::int64_t Value::asInt() const {
   switch (type()) {
-    case Type::Int: return std::get<std::int64_t>(storage_);
-    case Type::Bool: return std::get<bool>(storage_) ? 1 : 0;
-    case Type::Double: return clampedInt(std::get<double>(storage_));
-    case Type::String: return leadingInt(std::get<std::string>(storage_));
-    default: return 0;
+    case Type::Int:
+      return std::get<std::int64_t>(storage_);
+    case Type::Bool:
+      return std::get<bool>(storage_) ? 1 : 0;
+    case Type::Double:
+      return clampedInt(std::get<double>(storage_));
+    case Type::String:
+      return leadingInt(std::get<std::string>(storage_));
+    default:
+      return 0;
   }
 }
 
 std::string Value::asString() const {
   switch (type()) {
-    case Type::Int: return shortestText(std::get<std::int64_t>(storage_));
-    case Type::Bool: return std::get<bool>(storage_) ? "true" : "false";
-    case Type::Double: return shortestText(std::get<double>(storage_));
-    case Type::String: return std::get<std::string>(storage_);
-    default: return "";
+    case Type::Int:
+      return shortestText(std::get<std::int64_t>(storage_));
+    case Type::Bool:
+      return std::get<bool>(storage_) ? "true" : "false";
+    case Type::Double:
+      return shortestText(std::get<double>(storage_));
+    case Type::String:
+      return std::get<std::string>(storage_);
+    default:
+      return "";
   }
 }
 
@@ -130,9 +134,12 @@ bool operator==(const Value& left, const Value& right) {
   using Type = Value::Type;
   if (left.type() != right.type()) return false;
   switch (left.type()) {
-    case Type::Double: return sameNumber(left.asDouble(), right.asDouble());
-    case Type::Date: return sameNumber(left.asDate(), right.asDate());
-    default: return left.storage_ == right.storage_;
+    case Type::Double:
+      return sameNumber(left.asDouble(), right.asDouble());
+    case Type::Date:
+      return sameNumber(left.asDate(), right.asDate());
+    default:
+      return left.storage_ == right.storage_;
   }
 }
 

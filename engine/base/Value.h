@@ -59,8 +59,8 @@ class Value {
     double secondsSinceReference;
     bool operator==(const Date&) const = default;
   };
-  using Storage = std::variant<std::monostate, std::int64_t, double, bool, std::string, ValueMap,
-                               ValueVector, Data, Date>;
+  using Storage =
+      std::variant<std::monostate, std::int64_t, double, bool, std::string, ValueMap, ValueVector, Data, Date>;
 
   explicit Value(Storage storage);
 

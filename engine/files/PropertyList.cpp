@@ -91,17 +91,18 @@ Value valueOf(plist_t node) {
       plist_get_date_val(node, &seconds, &microseconds);
       return Value::date(seconds + microseconds / 1e6);
     }
-    case PLIST_ARRAY: return Value(vectorOf(node));
-    case PLIST_DICT: return Value(mapOf(node));
-    default: return Value();  // keys and UIDs are never values in an XML property list
+    case PLIST_ARRAY:
+      return Value(vectorOf(node));
+    case PLIST_DICT:
+      return Value(mapOf(node));
+    default:
+      return Value();  // keys and UIDs are never values in an XML property list
   }
 }
 
 bool holdsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
-bool dateFits(double seconds) {
-  return seconds >= DateLimits::min() && seconds < DateLimits::max() + 1.0;
-}
+bool dateFits(double seconds) { return seconds >= DateLimits::min() && seconds < DateLimits::max() + 1.0; }
 
 bool fitsPropertyList(const Value& value, int level);
 
@@ -117,17 +118,22 @@ bool mapFits(const ValueMap& map, int level) {
 // Whether the value reads back as it is once written, with `level` its level of nesting.
 bool fitsPropertyList(const Value& value, int level) {
   switch (value.type()) {
-    case Value::Type::None: return false;  // a property list has no empty value
-    case Value::Type::String: return !holdsNul(value.asString());
-    case Value::Type::Date: return dateFits(value.asDate());
-    case Value::Type::Map: return mapFits(value.asMap(), level);
+    case Value::Type::None:
+      return false;  // a property list has no empty value
+    case Value::Type::String:
+      return !holdsNul(value.asString());
+    case Value::Type::Date:
+      return dateFits(value.asDate());
+    case Value::Type::Map:
+      return mapFits(value.asMap(), level);
     case Value::Type::Array:
       if (level > kMaxPropertyListDepth) return false;
       for (const Value& item : value.asVector()) {
         if (!fitsPropertyList(item, level + 1)) return false;
       }
       return true;
-    default: return true;
+    default:
+      return true;
   }
 }
 
@@ -141,10 +147,14 @@ plist_t dictOf(const ValueMap& map) {
 
 plist_t plistOf(const Value& value) {
   switch (value.type()) {
-    case Value::Type::Int: return plist_new_uint(static_cast<std::uint64_t>(value.asInt()));
-    case Value::Type::Double: return plist_new_real(value.asDouble());
-    case Value::Type::Bool: return plist_new_bool(value.asBool() ? 1 : 0);
-    case Value::Type::Map: return dictOf(value.asMap());
+    case Value::Type::Int:
+      return plist_new_uint(static_cast<std::uint64_t>(value.asInt()));
+    case Value::Type::Double:
+      return plist_new_real(value.asDouble());
+    case Value::Type::Bool:
+      return plist_new_bool(value.asBool() ? 1 : 0);
+    case Value::Type::Map:
+      return dictOf(value.asMap());
     case Value::Type::Array: {
       plist_t array = plist_new_array();
       for (const Value& item : value.asVector()) plist_array_append_item(array, plistOf(item));
@@ -156,7 +166,8 @@ plist_t plistOf(const Value& value) {
     }
     case Value::Type::Date:
       return plist_new_date(static_cast<std::int32_t>(std::floor(value.asDate())), 0);
-    default: return plist_new_string(value.asString().c_str());  // strings; None is refused before
+    default:
+      return plist_new_string(value.asString().c_str());  // strings; None is refused before
   }
 }
 

@@ -32,9 +32,7 @@ std::size_t pastMarkup(std::string_view xml, std::size_t from, bool refuseSubset
   return npos;
 }
 
-bool opensContainer(std::string_view tagName) {
-  return tagName.starts_with("dict") || tagName.starts_with("array");
-}
+bool opensContainer(std::string_view tagName) { return tagName.starts_with("dict") || tagName.starts_with("array"); }
 
 bool closesContainer(std::string_view tagName) { return tagName == "dict" || tagName == "array"; }
 

@@ -12,10 +12,14 @@ TouchListener* TouchListener::create() { return static_cast<TouchListener*>((new
 
 const TouchHandler& TouchListener::handlerFor(TouchPhase phase) const {
   switch (phase) {
-    case TouchPhase::Began: return onTouchesBegan;
-    case TouchPhase::Moved: return onTouchesMoved;
-    case TouchPhase::Ended: return onTouchesEnded;
-    case TouchPhase::Cancelled: break;
+    case TouchPhase::Began:
+      return onTouchesBegan;
+    case TouchPhase::Moved:
+      return onTouchesMoved;
+    case TouchPhase::Ended:
+      return onTouchesEnded;
+    case TouchPhase::Cancelled:
+      break;
   }
   return onTouchesCancelled;
 }

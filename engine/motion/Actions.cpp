@@ -14,9 +14,7 @@ T* made(T* action) {
   return action;
 }
 
-std::vector<RefPtr<Action>> held(const std::vector<Action*>& actions) {
-  return {actions.begin(), actions.end()};
-}
+std::vector<RefPtr<Action>> held(const std::vector<Action*>& actions) { return {actions.begin(), actions.end()}; }
 
 float between(float from, float to, double progress) {
   return progress >= 1 ? to : static_cast<float>(from + (static_cast<double>(to) - from) * progress);

@@ -30,9 +30,7 @@ void Label::setString(const std::string& text) {
   layout();
 }
 
-void Label::layout() {
-  setContentSize(hasBox() ? m_box : Platform::text().measureText(m_style, m_text));
-}
+void Label::layout() { setContentSize(hasBox() ? m_box : Platform::text().measureText(m_style, m_text)); }
 
 void Label::draw(DrawList& out, const AffineTransform& world, Color4B displayed) const {
   if (m_text.empty()) return;

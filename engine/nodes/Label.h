@@ -16,8 +16,8 @@ class Label : public Node {
                                      Size box = {}, HorizontalAlignment horizontal = HorizontalAlignment::Left,
                                      VerticalAlignment vertical = VerticalAlignment::Top);
   // A label in the asset font file of that name when the assets hold one, else the system font.
-  static Label* createWithFontName(const std::string& text, const std::string& fontName, float fontSize,
-                                   Size box = {}, HorizontalAlignment horizontal = HorizontalAlignment::Left,
+  static Label* createWithFontName(const std::string& text, const std::string& fontName, float fontSize, Size box = {},
+                                   HorizontalAlignment horizontal = HorizontalAlignment::Left,
                                    VerticalAlignment vertical = VerticalAlignment::Top);
 
   Label(std::string text, TextStyle style, Size box, TextAlignment alignment);

@@ -99,9 +99,7 @@ Rect Node::boundingBox() const {
   return nodeToParentTransform().apply(Rect{0, 0, m_contentSize.width, m_contentSize.height});
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
-  return nodeToWorldTransform().inverted().apply(worldPoint);
-}
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return nodeToWorldTransform().inverted().apply(worldPoint); }
 
 Action* Node::runAction(Action* action) {
   Director::instance().actionManager().addAction(action, this);
@@ -110,9 +108,7 @@ Action* Node::runAction(Action* action) {
 
 void Node::stopAllActions() { Director::instance().actionManager().removeAllActionsFromTarget(this); }
 
-std::size_t Node::runningActionCount() const {
-  return Director::instance().actionManager().actionCount(this);
-}
+std::size_t Node::runningActionCount() const { return Director::instance().actionManager().actionCount(this); }
 
 void Node::pause() { m_paused = true; }
 void Node::resume() { m_paused = false; }

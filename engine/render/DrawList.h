@@ -17,7 +17,7 @@ struct DrawCommand {
   Kind kind = Kind::Rect;
   AffineTransform transform;
   Size size;
-  Color4B color;  // displayed colour and opacity
+  Color4B color;      // displayed colour and opacity
   std::string image;  // Image: the file
   std::string text;   // Text: the text, its style and alignment inside the box `size`
   TextStyle style;

@@ -53,8 +53,7 @@ DesktopHost::SdlSession::~SdlSession() {
   SDL_Quit();
 }
 
-DesktopHost::DesktopHost(HostOptions options, AssetLocator assets)
-    : m_options(options), m_assets(std::move(assets)) {
+DesktopHost::DesktopHost(HostOptions options, AssetLocator assets) : m_options(options), m_assets(std::move(assets)) {
   Director::instance().reset();
   Platform::install(this, this, this, this);
 }
@@ -74,9 +73,8 @@ bool DesktopHost::openWindow() {
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
     available = {static_cast<float>(usable.w), static_cast<float>(usable.h)};
   const Size size = windowSizeFor(m_options.frame, available);
-  m_window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(size.width), static_cast<int>(size.height),
-                                  SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
+  m_window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                                  static_cast<int>(size.height), SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
   if (!m_window) return false;
   m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!m_renderer) m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));

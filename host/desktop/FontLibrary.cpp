@@ -68,8 +68,8 @@ TTF_Font* FontLibrary::font(const FontFace& face, float pixelSize) {
   auto key = std::make_pair(face, points);
   auto found = m_fonts.find(key);
   if (found != m_fonts.end()) return found->second;
-  TTF_Font* opened = TTF_OpenFontIndexDPI(face.file.c_str(), static_cast<int>(points), face.index, kDotsPerInch,
-                                          kDotsPerInch);
+  TTF_Font* opened =
+      TTF_OpenFontIndexDPI(face.file.c_str(), static_cast<int>(points), face.index, kDotsPerInch, kDotsPerInch);
   // Light hinting keeps advances proportional, so a text lays out alike at every scale.
   if (opened) TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
   m_fonts.emplace(std::move(key), opened);

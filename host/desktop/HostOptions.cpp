@@ -54,8 +54,8 @@ std::optional<HostOptions> parseOptions(int argc, const char* const* argv, std::
     }
     std::optional<Size> frame = frameSize(*value);
     if (!frame) {
-      error = "quillory: the frame size must be WIDTHxHEIGHT in pixels (1 to 16384 each), not '" +
-              std::string(*value) + "'";
+      error = "quillory: the frame size must be WIDTHxHEIGHT in pixels (1 to 16384 each), not '" + std::string(*value) +
+              "'";
       return std::nullopt;
     }
     options.frame = *frame;

@@ -59,8 +59,7 @@ void InputTranslator::began(Source source, Vec2 location) {
   if (m_active.count(source)) return;
   // The smallest id that no touch in progress holds.
   int id = 0;
-  while (std::any_of(m_active.begin(), m_active.end(), [id](const auto& entry) { return entry.second.id == id; }))
-    ++id;
+  while (std::any_of(m_active.begin(), m_active.end(), [id](const auto& entry) { return entry.second.id == id; })) ++id;
   const TouchPoint point{id, location};
   m_active.emplace(source, point);
   append(TouchPhase::Began, point);

@@ -71,7 +71,7 @@ TEST_F(GameTest, LaysThePanelByTheVisibleSizeWithItsLinesAtFractions) {
   EXPECT_EQ(panel->opacity(), 255);
   EXPECT_EQ(panel->position(), (Vec2{256, 256}));
   EXPECT_EQ(panel->contentSize(), (Size{512, 307.2f}));
-  const std::vector<Vec2> centres{{256, 0.7f * 307.2f}, {256, 0.6f * 307.2f}, {256, 0.5f * 307.2f},
+  const std::vector<Vec2> centres{{256, 0.7f * 307.2f}, {256, 0.6f * 307.2f},        {256, 0.5f * 307.2f},
                                   {256, 0.4f * 307.2f}, {0.2f * 512, 0.2f * 307.2f}, {0.7f * 512, 0.2f * 307.2f}};
   ASSERT_EQ(panel->children().size(), centres.size());
   for (std::size_t i = 0; i < centres.size(); ++i) EXPECT_EQ(panel->children()[i]->position(), centres[i]) << i;

@@ -26,7 +26,8 @@ TEST_P(CounterLinesTest, ShowTheirCountAtTheirPlace) {
   EXPECT_FLOAT_EQ(line->position().y, c.centre.y);
   EXPECT_EQ(line->zOrder(), 1);
   EXPECT_EQ(line->style(), (engine::TextStyle{"Marker Felt", c.tag == QuilloryT::kTitleTag ? 16.0f : 12.0f, false}));
-  EXPECT_EQ(line->alignment(), (engine::TextAlignment{engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top}));
+  EXPECT_EQ(line->alignment(),
+            (engine::TextAlignment{engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top}));
   EXPECT_EQ(children(game(), [&](Node* n) { return n->tag() == c.tag; }).size(), 1u);
 }
 

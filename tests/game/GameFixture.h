@@ -104,9 +104,7 @@ class GameTest : public ::testing::Test {
     return dynamic_cast<QuilloryT*>(scene->children().front().get());
   }
 
-  Node* question() const {
-    return game()->questionLabels->empty() ? nullptr : game()->questionLabels->atAs<Node>(0);
-  }
+  Node* question() const { return game()->questionLabels->empty() ? nullptr : game()->questionLabels->atAs<Node>(0); }
   std::string text(int tag) const {
     const auto* label = dynamic_cast<const Label*>(game()->getChildByTag(tag));
     return label ? label->string() : "<none>";

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         QuestionCase{"OneLetter", "a", {kSeedPart, 0}, "()", 'a', 1},
         QuestionCase{"OneLetterAtTheClamp", "x", {kSeedPart, kLargest}, "()", 'x', 1},
-        QuestionCase{"TrailingBlankDrawnAgain", "pink ", {kSeedPart, 1789569601, kSeedPart, 1073741792}, "pi()k ", 'n', 2},
+        QuestionCase{
+            "TrailingBlankDrawnAgain", "pink ", {kSeedPart, 1789569601, kSeedPart, 1073741792}, "pi()k ", 'n', 2},
         QuestionCase{"TrailingBlankAtTheClamp", "pink ", {kSeedPart, kLargest, kSeedPart, 0}, "()ink ", 'p', 2},
         QuestionCase{"LeadingBlankDrawnAgainForK0AndK1",
                      " hall",

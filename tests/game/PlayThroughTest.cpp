@@ -11,8 +11,9 @@ class PlayThroughTest : public GameTest {
   void tapChapter(const std::string& number) {
     Node* grid = Director::instance().runningScene()->children().front().get();
     for (const auto& child : grid->children())
-      if (child->name() == number) return host.tap(child->nodeToWorldTransform().apply(
-                                       Vec2{child->contentSize().width / 2, child->contentSize().height / 2}));
+      if (child->name() == number)
+        return host.tap(
+            child->nodeToWorldTransform().apply(Vec2{child->contentSize().width / 2, child->contentSize().height / 2}));
     FAIL() << "no chapter " << number;
   }
   // Answers with the key that the hidden letter names, then waits for the flower to land.
@@ -41,9 +42,9 @@ TEST_F(PlayThroughTest, TheChildrensFirstChapterFromTheGridToBack) {
   ASSERT_TRUE(answerRight());  // the last word: its flower is still in flight under the panel
   ASSERT_EQ(panels().size(), 1u);
   EXPECT_TRUE(Director::instance().isPaused());
-  EXPECT_EQ(panelTexts(panels()[0]), (std::vector<std::string>{"Current tip count:0", "Current correct count:29",
-                                                               "Current answer count:30", "你很棒！继续加油！",
-                                                               "[再来学习一次]", "[进入下一关]"}));
+  EXPECT_EQ(panelTexts(panels()[0]),
+            (std::vector<std::string>{"Current tip count:0", "Current correct count:29", "Current answer count:30",
+                                      "你很棒！继续加油！", "[再来学习一次]", "[进入下一关]"}));
   EXPECT_EQ(text(QuilloryT::kTitleTag), "Children vocabulary 1 Chapter  31 word");
   EXPECT_EQ(text(205), "Current remain  count:1");
   EXPECT_EQ(wordIndex, 32);

@@ -46,7 +46,7 @@ struct FileCase {
   const char* name;
   std::string bytes;  // empty: no file at all
   bool taken;
-  Counters read;      // as the file gives them, before the first question counts
+  Counters read;  // as the file gives them, before the first question counts
 };
 
 class ProgressFileReadTest : public GameTest, public ::testing::WithParamInterface<FileCase> {};
@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {12, 3, 0, 40}},
         FileCase{"LargestCount", withScore(integer(INT_MAX)), true, {10, 2, INT_MAX, 40}},
         FileCase{"TotalAtTheLargestStaysThere",
-                 plist(entry("strTotal", integer(INT_MAX)) + entry("strvTip", integer(0)) + entry("strScore", integer(0)) +
-                       entry("strSendChar", integer(0))),
+                 plist(entry("strTotal", integer(INT_MAX)) + entry("strvTip", integer(0)) +
+                       entry("strScore", integer(0)) + entry("strSendChar", integer(0))),
                  true,
                  {INT_MAX, 0, 0, 0}},
         FileCase{"MinusOneCountsUpToZero",
@@ -151,8 +151,7 @@ TEST_P(RoundTripTest, BackWritesTheFourCountersThatTheNextGameReads) {
 
 INSTANTIATE_TEST_SUITE_P(Values, RoundTripTest,
                          ::testing::Values(Counters{0, 7, 123456, -1}, Counters{-1, 0, 7, 123456},
-                                           Counters{INT_MAX, INT_MAX, INT_MAX, INT_MAX},
-                                           Counters{INT_MIN, -1, 0, 1}));
+                                           Counters{INT_MAX, INT_MAX, INT_MAX, INT_MAX}, Counters{INT_MIN, -1, 0, 1}));
 
 // Every place that counts a lifetime counter holds it at the largest int.
 TEST_F(GameTest, LifetimeCountersHoldAtTheLargestInt) {

@@ -40,8 +40,8 @@ TEST(ViewMapping, WindowPointsMapToTheDesignAreaByTheInverseOfTheNoBorderMapping
       {{1920, 1080}, {375, 810}, {200, 240}},
   };
   for (const MappingCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.window.width << "x" << c.window.height << " at " << c.windowPoint.x
-                                    << "," << c.windowPoint.y);
+    SCOPED_TRACE(testing::Message() << c.window.width << "x" << c.window.height << " at " << c.windowPoint.x << ","
+                                    << c.windowPoint.y);
     const ViewMapping mapping{kDesign, c.window};
     const Vec2 design = mapping.toDesign(c.windowPoint);
     EXPECT_NEAR(design.x, c.designPoint.x, 1e-3);
@@ -188,8 +188,12 @@ class RecordingLayer final : public engine::Layer {
     return true;
   }
   void update(float elapsed) override { steps.push_back(elapsed); }
-  void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::TouchEvent*) override { record("began", touches); }
-  void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::TouchEvent*) override { record("ended", touches); }
+  void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::TouchEvent*) override {
+    record("began", touches);
+  }
+  void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::TouchEvent*) override {
+    record("ended", touches);
+  }
   void record(const char* phase, const std::vector<engine::Touch*>& touches) {
     for (engine::Touch* t : touches) touched.push_back({phase, t->location()});
   }

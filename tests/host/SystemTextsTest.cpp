@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "engine/director/Director.h"
 #include "engine/base/Utf8.h"
+#include "engine/director/Director.h"
 #include "tests/host/OffscreenHost.h"
 #include "words/CDataWordChild.h"
 #include "words/graduate/CDataWordGraduate.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Utf8.h"
 #include "host/desktop/FontLibrary.h"
 #include "host/desktop/TextLayout.h"
-#include "engine/base/Utf8.h"
 #include "tests/host/OffscreenHost.h"
 
 using engine::TextStyle;
@@ -130,8 +130,12 @@ TEST_F(AssetFonts, AFontFileOfThatNameInTheAssetsComesFirst) {
 }
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharactersAndTheRestSurvives) {
-  EXPECT_EQ(engine::decodeUtf8("a\xC3\xA6" "b"), U"aæb");
-  EXPECT_EQ(engine::decodeUtf8("a\xFF" "b"), U"a\uFFFDb");
+  EXPECT_EQ(engine::decodeUtf8("a\xC3\xA6"
+                               "b"),
+            U"aæb");
+  EXPECT_EQ(engine::decodeUtf8("a\xFF"
+                               "b"),
+            U"a\uFFFDb");
   EXPECT_EQ(engine::decodeUtf8("\xE4\xB8"), U"\uFFFD\uFFFD");
   EXPECT_EQ(engine::decodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");
   std::string encoded;

@@ -25,8 +25,8 @@ Tally end(bool failed) {
 }  // namespace failing_allocator
 
 using failing_allocator::g_allowed;
-using failing_allocator::g_tallying;
 using failing_allocator::g_tally;
+using failing_allocator::g_tallying;
 
 void* operator new(std::size_t size) {
   if (g_tallying) {

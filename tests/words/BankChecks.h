@@ -12,36 +12,34 @@
 namespace bankchecks {
 
 struct StoredEntry {
-    int chapter;
-    int slot;
-    std::string_view word;
-    std::string_view meaning;
+  int chapter;
+  int slot;
+  std::string_view word;
+  std::string_view meaning;
 };
 
 // Every slot of rows 1 to chapterCount whose word is not empty, in storage order.
 template <class Bank>
-std::vector<StoredEntry> storedEntries(const Bank& bank)
-{
-    std::vector<StoredEntry> entries;
-    for (int chapter = 1; chapter <= bank.chapterCount; ++chapter) {
-        int slot = 0;
-        for (const auto& record : bank.wordTable[chapter]) {
-            if (!record.word.empty())
-                entries.push_back({chapter, slot, record.word, record.meaning});
-            ++slot;
-        }
+std::vector<StoredEntry> storedEntries(const Bank& bank) {
+  std::vector<StoredEntry> entries;
+  for (int chapter = 1; chapter <= bank.chapterCount; ++chapter) {
+    int slot = 0;
+    for (const auto& record : bank.wordTable[chapter]) {
+      if (!record.word.empty()) entries.push_back({chapter, slot, record.word, record.meaning});
+      ++slot;
     }
-    return entries;
+  }
+  return entries;
 }
 
 enum class MeaningShape {
-    BracketThenGloss,      // "[æpl]苹果"
-    BracketBlankGloss,     // "['kʌlə] 颜色"
-    SlashThenGloss,        // "/bʊk/书"
-    PrefixThenBracket,     // "Mar[mɑ:tʃ]三月"
-    Phrase,                // "pencil_?_铅笔盒"
-    GlossOnly,             // "奇异果，猕猴桃"
-    Other,
+  BracketThenGloss,   // "[æpl]苹果"
+  BracketBlankGloss,  // "['kʌlə] 颜色"
+  SlashThenGloss,     // "/bʊk/书"
+  PrefixThenBracket,  // "Mar[mɑ:tʃ]三月"
+  Phrase,             // "pencil_?_铅笔盒"
+  GlossOnly,          // "奇异果，猕猴桃"
+  Other,
 };
 
 MeaningShape meaningShape(std::string_view meaning);
@@ -84,4 +82,4 @@ bool lettersAToZ(std::string_view word);
 // The text's Unicode code points; invalid UTF-8 yields U+FFFD for the bad byte.
 std::u32string codePoints(std::string_view utf8);
 
-} // namespace bankchecks
+}  // namespace bankchecks

@@ -20,9 +20,9 @@ namespace {
 using namespace bankchecks;
 
 class CDataWordChildContent : public ::testing::Test {
-protected:
-    const std::unique_ptr<CDataWordChild> bank = std::make_unique<CDataWordChild>();
-    const std::vector<StoredEntry> entries = storedEntries(*bank);
+ protected:
+  const std::unique_ptr<CDataWordChild> bank = std::make_unique<CDataWordChild>();
+  const std::vector<StoredEntry> entries = storedEntries(*bank);
 };
 
 // Each chapter's first headword, last served headword (slot 29) and unserved slot 30;
@@ -58,117 +58,106 @@ constexpr PinnedEntry pinnedEntries[] = {
     {2, 27, "apple", "[æpl]苹果"},
     {3, 4, "kiwifruit", "奇异果，猕猴桃"},
 
-    {1, 12, "family", ""},   // colours, then the family
-    {2, 21, "fruit", ""},    // the body from chapter 1 slot 30, then fruit
-    {3, 14, "car", ""},      // vehicles
-    {4, 3, "number", ""},    // numbers
-    {4, 20, "animal", ""},   // animals, birds among them
-    {6, 6, "body", ""},      // the body again
-    {7, 10, "school", ""},   // school things
+    {1, 12, "family", ""},  // colours, then the family
+    {2, 21, "fruit", ""},   // the body from chapter 1 slot 30, then fruit
+    {3, 14, "car", ""},     // vehicles
+    {4, 3, "number", ""},   // numbers
+    {4, 20, "animal", ""},  // animals, birds among them
+    {6, 6, "body", ""},     // the body again
+    {7, 10, "school", ""},  // school things
 };
 
-TEST_F(CDataWordChildContent, HoldsItsPinnedEntries)
-{
-    expectPinned(*bank, pinnedEntries);
-}
+TEST_F(CDataWordChildContent, HoldsItsPinnedEntries) { expectPinned(*bank, pinnedEntries); }
 
 struct CountRule {
-    const char* what;
-    std::size_t least;
-    std::size_t most;
-    std::function<std::size_t(const std::vector<StoredEntry>&)> count;
+  const char* what;
+  std::size_t least;
+  std::size_t most;
+  std::function<std::size_t(const std::vector<StoredEntry>&)> count;
 };
 
-std::size_t countWhere(const std::vector<StoredEntry>& entries, const std::function<bool(const StoredEntry&)>& test)
-{
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), test));
+std::size_t countWhere(const std::vector<StoredEntry>& entries, const std::function<bool(const StoredEntry&)>& test) {
+  return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), test));
 }
 
-std::function<std::size_t(const std::vector<StoredEntry>&)> shapeCount(MeaningShape shape)
-{
-    return [shape](const auto& entries) { return countShape(entries, shape); };
+std::function<std::size_t(const std::vector<StoredEntry>&)> shapeCount(MeaningShape shape) {
+  return [shape](const auto& entries) { return countShape(entries, shape); };
 }
 
-std::function<std::size_t(const std::vector<StoredEntry>&)> glossesWith(std::string_view separator)
-{
-    return [separator](const auto& entries) {
-        return countWhere(entries, [separator](const auto& entry) {
-            return gloss(entry.meaning).find(separator) != std::string_view::npos;
-        });
-    };
+std::function<std::size_t(const std::vector<StoredEntry>&)> glossesWith(std::string_view separator) {
+  return [separator](const auto& entries) {
+    return countWhere(entries, [separator](const auto& entry) {
+      return gloss(entry.meaning).find(separator) != std::string_view::npos;
+    });
+  };
 }
 
-bool endsWithSeparator(std::string_view text)
-{
-    for (const std::string_view separator : {";", "；", "，", "、"})
-        if (text.ends_with(separator))
-            return true;
-    return false;
+bool endsWithSeparator(std::string_view text) {
+  for (const std::string_view separator : {";", "；", "，", "、"})
+    if (text.ends_with(separator)) return true;
+  return false;
 }
 
-TEST_F(CDataWordChildContent, HasItsCounts)
-{
-    const std::size_t any = entries.size() + 1;
-    const CountRule rules[] = {
-        {"entries stored (all 31 slots of 8 chapters)", 248, 248, [](const auto& e) { return e.size(); }},
-        {"distinct headwords", 205, 205, distinctWords},
-        {"entries of \"head\"", 3, 3, [](const auto& e) { return occurrences(e, "head"); }},
-        {"neighbouring entries of one headword", 0, 0, consecutiveRepeats},
-        {"words ending in a blank", 2, 2,
-         [](const auto& e) { return countWhere(e, [](const auto& entry) { return entry.word.ends_with(' '); }); }},
-        {"transcriptions followed directly by the gloss", 182, 182, shapeCount(MeaningShape::BracketThenGloss)},
-        {"transcriptions followed by one blank and the gloss", 62, 62, shapeCount(MeaningShape::BracketBlankGloss)},
-        {"glosses alone", 4, 4, shapeCount(MeaningShape::GlossOnly)},
-        {"the blank shape in chapters 1 and 2 (most of the 62)", 32, 62,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) {
-                 return entry.chapter <= 2 && meaningShape(entry.meaning) == MeaningShape::BracketBlankGloss;
-             });
-         }},
-        {"glosses with \";\"", 1, any, glossesWith(";")},
-        {"glosses with \"；\"", 1, any, glossesWith("；")},
-        {"glosses with \"，\"", 1, any, glossesWith("，")},
-        {"glosses with \"、\"", 1, any, glossesWith("、")},
-        {"glosses ending in a separator", 1, any,
-         [](const auto& e) {
-             return countWhere(e, [](const auto& entry) { return endsWithSeparator(gloss(entry.meaning)); });
-         }},
-    };
-    for (const auto& rule : rules) {
-        const std::size_t count = rule.count(entries);
-        EXPECT_GE(count, rule.least) << rule.what;
-        EXPECT_LE(count, rule.most) << rule.what;
-    }
+TEST_F(CDataWordChildContent, HasItsCounts) {
+  const std::size_t any = entries.size() + 1;
+  const CountRule rules[] = {
+      {"entries stored (all 31 slots of 8 chapters)", 248, 248, [](const auto& e) { return e.size(); }},
+      {"distinct headwords", 205, 205, distinctWords},
+      {"entries of \"head\"", 3, 3, [](const auto& e) { return occurrences(e, "head"); }},
+      {"neighbouring entries of one headword", 0, 0, consecutiveRepeats},
+      {"words ending in a blank", 2, 2,
+       [](const auto& e) { return countWhere(e, [](const auto& entry) { return entry.word.ends_with(' '); }); }},
+      {"transcriptions followed directly by the gloss", 182, 182, shapeCount(MeaningShape::BracketThenGloss)},
+      {"transcriptions followed by one blank and the gloss", 62, 62, shapeCount(MeaningShape::BracketBlankGloss)},
+      {"glosses alone", 4, 4, shapeCount(MeaningShape::GlossOnly)},
+      {"the blank shape in chapters 1 and 2 (most of the 62)", 32, 62,
+       [](const auto& e) {
+         return countWhere(e, [](const auto& entry) {
+           return entry.chapter <= 2 && meaningShape(entry.meaning) == MeaningShape::BracketBlankGloss;
+         });
+       }},
+      {"glosses with \";\"", 1, any, glossesWith(";")},
+      {"glosses with \"；\"", 1, any, glossesWith("；")},
+      {"glosses with \"，\"", 1, any, glossesWith("，")},
+      {"glosses with \"、\"", 1, any, glossesWith("、")},
+      {"glosses ending in a separator", 1, any,
+       [](const auto& e) {
+         return countWhere(e, [](const auto& entry) { return endsWithSeparator(gloss(entry.meaning)); });
+       }},
+  };
+  for (const auto& rule : rules) {
+    const std::size_t count = rule.count(entries);
+    EXPECT_GE(count, rule.least) << rule.what;
+    EXPECT_LE(count, rule.most) << rule.what;
+  }
 }
 
-bool lowerCaseLetters(std::string_view word)
-{
-    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+bool lowerCaseLetters(std::string_view word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // The bank writes transcriptions with ASCII letters and marks (' , :) and these IPA letters.
 constexpr std::u32string_view transcriptionLetters = U"abdefghijklmnoprstuvwz',: æðŋɑɔəʃʌʒεθ";
 
-TEST_F(CDataWordChildContent, WritesEveryEntryInTheBankStyle)
-{
-    for (const auto& entry : entries) {
-        SCOPED_TRACE(testing::Message() << "chapter " << entry.chapter << " slot " << entry.slot << " \""
-                                        << entry.word << "\" \"" << entry.meaning << '"');
-        const bool trailingBlank = entry.word == "pink " || entry.word == "sister ";
-        EXPECT_TRUE(lowerCaseLetters(trailingBlank ? entry.word.substr(0, entry.word.size() - 1) : entry.word));
+TEST_F(CDataWordChildContent, WritesEveryEntryInTheBankStyle) {
+  for (const auto& entry : entries) {
+    SCOPED_TRACE(testing::Message() << "chapter " << entry.chapter << " slot " << entry.slot << " \"" << entry.word
+                                    << "\" \"" << entry.meaning << '"');
+    const bool trailingBlank = entry.word == "pink " || entry.word == "sister ";
+    EXPECT_TRUE(lowerCaseLetters(trailingBlank ? entry.word.substr(0, entry.word.size() - 1) : entry.word));
 
-        const auto shape = meaningShape(entry.meaning);
-        EXPECT_TRUE(shape == MeaningShape::BracketThenGloss || shape == MeaningShape::BracketBlankGloss ||
-                    shape == MeaningShape::GlossOnly);
-        for (const char32_t letter : codePoints(transcription(entry.meaning))) {
-            EXPECT_NE(transcriptionLetters.find(letter), std::u32string_view::npos)
-                << "U+" << std::hex << static_cast<std::uint32_t>(letter) << " in the transcription";
-        }
-
-        const auto text = gloss(entry.meaning);
-        EXPECT_FALSE(text.empty());
-        EXPECT_EQ(text.find_first_of(" ,[]"), std::string_view::npos) << "a blank, ASCII comma or bracket in the gloss";
+    const auto shape = meaningShape(entry.meaning);
+    EXPECT_TRUE(shape == MeaningShape::BracketThenGloss || shape == MeaningShape::BracketBlankGloss ||
+                shape == MeaningShape::GlossOnly);
+    for (const char32_t letter : codePoints(transcription(entry.meaning))) {
+      EXPECT_NE(transcriptionLetters.find(letter), std::u32string_view::npos)
+          << "U+" << std::hex << static_cast<std::uint32_t>(letter) << " in the transcription";
     }
+
+    const auto text = gloss(entry.meaning);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find_first_of(" ,[]"), std::string_view::npos) << "a blank, ASCII comma or bracket in the gloss";
+  }
 }
 
-} // namespace
+}  // namespace

@@ -8,39 +8,39 @@
 // The entries live in CDataWordPrimaryFour.tsv beside this header; the build generates the fill
 // operations from it.
 class CDataWordPrimaryFour {
-public:
-    CDataWordPrimaryFour() { InitDate(); }
-    ~CDataWordPrimaryFour() = default;
+ public:
+  CDataWordPrimaryFour() { InitDate(); }
+  ~CDataWordPrimaryFour() = default;
 
-    // Row K holds chapter K; row 0 stays empty so that chapters count from 1.
-    ClassDateStruct wordTable[22 + 1][11];
-    std::int32_t chapterCount = 22;
-    std::int32_t wordsPerChapter = 11;
+  // Row K holds chapter K; row 0 stays empty so that chapters count from 1.
+  ClassDateStruct wordTable[22 + 1][11];
+  std::int32_t chapterCount = 22;
+  std::int32_t wordsPerChapter = 11;
 
-private:
-    // Calls InitDate1 to InitDate22 in ascending order.
-    void InitDate();
-    // Each fills the one chapter that its number names.
-    void InitDate1();
-    void InitDate2();
-    void InitDate3();
-    void InitDate4();
-    void InitDate5();
-    void InitDate6();
-    void InitDate7();
-    void InitDate8();
-    void InitDate9();
-    void InitDate10();
-    void InitDate11();
-    void InitDate12();
-    void InitDate13();
-    void InitDate14();
-    void InitDate15();
-    void InitDate16();
-    void InitDate17();
-    void InitDate18();
-    void InitDate19();
-    void InitDate20();
-    void InitDate21();
-    void InitDate22();
+ private:
+  // Calls InitDate1 to InitDate22 in ascending order.
+  void InitDate();
+  // Each fills the one chapter that its number names.
+  void InitDate1();
+  void InitDate2();
+  void InitDate3();
+  void InitDate4();
+  void InitDate5();
+  void InitDate6();
+  void InitDate7();
+  void InitDate8();
+  void InitDate9();
+  void InitDate10();
+  void InitDate11();
+  void InitDate12();
+  void InitDate13();
+  void InitDate14();
+  void InitDate15();
+  void InitDate16();
+  void InitDate17();
+  void InitDate18();
+  void InitDate19();
+  void InitDate20();
+  void InitDate21();
+  void InitDate22();
 };

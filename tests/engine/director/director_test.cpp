@@ -51,11 +51,10 @@ class SceneFlowTest : public ::testing::Test {
     falling = Label::createWithSystemFont("word", "Arial", 25, {150, 150});
     falling->setPosition(512, 517.6f);
     scene->addChild(falling, 0, 1);
-    falling->runAction(Sequence::create({MoveTo::create(22, {512, 38.4f}), CallFuncN::create([this](Node*) {
-                                           ++fallsEnded;
-                                         })}));
-    Menu* menu = Menu::create(MenuItemLabel::create(Label::createWithFontName("go", "Arial", 25),
-                                                    [this](Ref*) { onTap(); }));
+    falling->runAction(
+        Sequence::create({MoveTo::create(22, {512, 38.4f}), CallFuncN::create([this](Node*) { ++fallsEnded; })}));
+    Menu* menu =
+        Menu::create(MenuItemLabel::create(Label::createWithFontName("go", "Arial", 25), [this](Ref*) { onTap(); }));
     menu->setPosition(100, 100);
     scene->addChild(menu);
   }
@@ -188,7 +187,8 @@ TEST(TouchEvents, SeveralTouchesArriveInOneEvent) {
   host.touch(TouchPhase::Ended, {{1, {11, 11}}});
   host.touch(TouchPhase::Cancelled, {{2, {21, 21}}});
   using P = TouchPhase;
-  EXPECT_EQ(events, (std::vector<std::pair<P, std::size_t>>{{P::Began, 2}, {P::Moved, 2}, {P::Ended, 1}, {P::Cancelled, 1}}));
+  EXPECT_EQ(events,
+            (std::vector<std::pair<P, std::size_t>>{{P::Began, 2}, {P::Moved, 2}, {P::Ended, 1}, {P::Cancelled, 1}}));
 
   layer->removeFromParent();
   host.tap({10, 10});

@@ -82,11 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"OwnVariableWinsOverXdg", "@/own", "@/xdg", "@/own/"},
                       PathCase{"XdgDataHome", std::nullopt, "@/xdg", "@/xdg/quillory/"},
                       PathCase{"EmptyOwnVariableFallsToXdg", "", "@/xdg", "@/xdg/quillory/"},
-                      PathCase{"HomeWhenNeitherIsSet", std::nullopt, std::nullopt,
-                               "@/home/.local/share/quillory/"},
+                      PathCase{"HomeWhenNeitherIsSet", std::nullopt, std::nullopt, "@/home/.local/share/quillory/"},
                       PathCase{"EmptyXdgFallsToHome", std::nullopt, "", "@/home/.local/share/quillory/"},
-                      PathCase{"RelativeXdgIsIgnored", std::nullopt, "relative/data",
-                               "@/home/.local/share/quillory/"}),
+                      PathCase{"RelativeXdgIsIgnored", std::nullopt, "relative/data", "@/home/.local/share/quillory/"}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
 TEST(FileExists, OnlyForFiles) {

@@ -20,13 +20,27 @@ namespace engine {
 
 inline void PrintTo(const Value& value, std::ostream* out) {
   switch (value.type()) {
-    case Value::Type::None: *out << "None"; return;
-    case Value::Type::Int: *out << "Int(" << value.asString() << ")"; return;
-    case Value::Type::Double: *out << "Double(" << value.asString() << ")"; return;
-    case Value::Type::Bool: *out << value.asString(); return;
-    case Value::Type::String: *out << '"' << value.asString() << '"'; return;
-    case Value::Type::Data: *out << "Data(" << value.asData().size() << " bytes)"; return;
-    case Value::Type::Date: *out << "Date(" << Value(value.asDate()).asString() << ")"; return;
+    case Value::Type::None:
+      *out << "None";
+      return;
+    case Value::Type::Int:
+      *out << "Int(" << value.asString() << ")";
+      return;
+    case Value::Type::Double:
+      *out << "Double(" << value.asString() << ")";
+      return;
+    case Value::Type::Bool:
+      *out << value.asString();
+      return;
+    case Value::Type::String:
+      *out << '"' << value.asString() << '"';
+      return;
+    case Value::Type::Data:
+      *out << "Data(" << value.asData().size() << " bytes)";
+      return;
+    case Value::Type::Date:
+      *out << "Date(" << Value(value.asDate()).asString() << ")";
+      return;
     case Value::Type::Array:
       *out << '[';
       for (const Value& item : value.asVector()) {

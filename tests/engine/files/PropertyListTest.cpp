@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/files/FileUtils.h"
 #include "FilesTestSupport.h"
+#include "engine/files/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -45,8 +45,7 @@ TEST_P(IntegerRoundTrip, ReadsBackTheSameSignedNumber) {
   EXPECT_EQ(valueFor(read, "n"), Value(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Integers, IntegerRoundTrip,
-                         ::testing::Values(0, 7, 123456, -1, Int64::max(), Int64::min()));
+INSTANTIATE_TEST_SUITE_P(Integers, IntegerRoundTrip, ::testing::Values(0, 7, 123456, -1, Int64::max(), Int64::min()));
 
 TEST(PropertyListWriter, WritesNegativeIntegersWithTheirSign) {
   EXPECT_NE(writePropertyList({{"n", -1}}).find("<integer>-1</integer>"), std::string::npos);
@@ -66,8 +65,7 @@ TEST_P(StringRoundTrip, ReadsBackTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Strings, StringRoundTrip,
                          ::testing::Values("", "1", "使用条款和隐私政策:", "<&>\"'", "]]>",
-                                           "&amp; is not an entity here", "a\nb\tc",
-                                           "  blanks around  "));
+                                           "&amp; is not an entity here", "a\nb\tc", "  blanks around  "));
 
 class RealRoundTrip : public ::testing::TestWithParam<double> {};
 
@@ -78,8 +76,7 @@ TEST_P(RealRoundTrip, ReadsBackTheSameNumber) {
 INSTANTIATE_TEST_SUITE_P(Reals, RealRoundTrip,
                          ::testing::Values(0.1, 1.0 / 3, -2.5e-7, 1e300, 5e-324, 123456789.125,
                                            std::numeric_limits<double>::infinity(),
-                                           -std::numeric_limits<double>::infinity(),
-                                           std::nan("")));
+                                           -std::numeric_limits<double>::infinity(), std::nan("")));
 
 TEST(PropertyListRoundTrip, KeepsEveryTypeAndNesting) {
   const ValueMap map{
@@ -115,19 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
     Files, PlistlibFixture,
     ::testing::Values(
         FixtureCase{"integers.plist",
-                    merged(progress(0, 7, 123456, -1),
-                           {{"largest", Int64::max()}, {"smallest", Int64::min()}})},
+                    merged(progress(0, 7, 123456, -1), {{"largest", Int64::max()}, {"smallest", Int64::min()}})},
         FixtureCase{"digit_strings.plist",
                     {{"strTotal", "12"}, {"strvTip", "0"}, {"strScore", " 42"}, {"strSendChar", "-3"}}},
-        FixtureCase{"reals.plist",
-                    {{"half", 0.5}, {"third", 1.0 / 3}, {"tiny", -2.5e-7}, {"huge", 1e300}}},
+        FixtureCase{"reals.plist", {{"half", 0.5}, {"third", 1.0 / 3}, {"tiny", -2.5e-7}, {"huge", 1e300}}},
         FixtureCase{"booleans.plist", {{"yes", true}, {"no", false}}},
         FixtureCase{"array.plist",
                     {{"letters", ValueVector{Value("a"), Value("b"), Value(3), Value(4.5), Value(true),
                                              Value(ValueVector{Value("nested")})}}}},
         FixtureCase{"extra_keys.plist", merged(progress(1, 2, 3, 4), {{"theme", "dark"}, {"volume", 0.8}})},
-        FixtureCase{"nested_dict.plist",
-                    {{"outer", ValueMap{{"inner", ValueMap{{"count", 3}}}, {"name", "词"}}}}},
+        FixtureCase{"nested_dict.plist", {{"outer", ValueMap{{"inner", ValueMap{{"count", 3}}}, {"name", "词"}}}}},
         FixtureCase{"every_type.plist",
                     {{"array", ValueVector{Value(1), Value("two")}},
                      {"data", Value::data({0, 1, 2, 255})},
@@ -164,21 +158,19 @@ TEST_P(BadPropertyList, ReadsAsEmptyMap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BadPropertyList,
-    ::testing::Values(
-        BadInput{"Empty", ""}, BadInput{"OnlyBlanks", " \n\t "},
-        BadInput{"TruncatedInsideDict", kValid.substr(0, kValid.find("</dict>"))},
-        BadInput{"TruncatedInsideValue", kValid.substr(0, kValid.find("5</integer>"))},
-        BadInput{"BinaryGarbage", "\x89PNG\r\n\x1a\n\0\xff\xfe\x01\x02"s},
-        BadInput{"BinaryPropertyList", readBytes(fixturePath("binary.plist"))},
-        BadInput{"ArrayRoot", "<plist><array><string>a</string></array></plist>"},
-        BadInput{"StringRoot", "<plist><string>strTotal</string></plist>"},
-        BadInput{"IntegerRoot", "<plist><integer>1</integer></plist>"},
-        BadInput{"NotAPropertyList", "<html><body>strTotal</body></html>"},
-        BadInput{"PlainText", "strTotal=5"},
-        BadInput{"NulInsideString",
-                 "<plist><dict><key>a</key><string>x\0y</string></dict></plist>"s},
-        BadInput{"KeyWithoutValue", "<plist><dict><key>a</key></dict></plist>"},
-        BadInput{"UnknownEntity", "<plist><dict><key>a</key><string>&nope;</string></dict></plist>"}),
+    ::testing::Values(BadInput{"Empty", ""}, BadInput{"OnlyBlanks", " \n\t "},
+                      BadInput{"TruncatedInsideDict", kValid.substr(0, kValid.find("</dict>"))},
+                      BadInput{"TruncatedInsideValue", kValid.substr(0, kValid.find("5</integer>"))},
+                      BadInput{"BinaryGarbage", "\x89PNG\r\n\x1a\n\0\xff\xfe\x01\x02"s},
+                      BadInput{"BinaryPropertyList", readBytes(fixturePath("binary.plist"))},
+                      BadInput{"ArrayRoot", "<plist><array><string>a</string></array></plist>"},
+                      BadInput{"StringRoot", "<plist><string>strTotal</string></plist>"},
+                      BadInput{"IntegerRoot", "<plist><integer>1</integer></plist>"},
+                      BadInput{"NotAPropertyList", "<html><body>strTotal</body></html>"},
+                      BadInput{"PlainText", "strTotal=5"},
+                      BadInput{"NulInsideString", "<plist><dict><key>a</key><string>x\0y</string></dict></plist>"s},
+                      BadInput{"KeyWithoutValue", "<plist><dict><key>a</key></dict></plist>"},
+                      BadInput{"UnknownEntity", "<plist><dict><key>a</key><string>&nope;</string></dict></plist>"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
 
 TEST(BadPropertyList, BinaryFixtureReallyIsAPropertyList) {
@@ -223,8 +215,7 @@ TEST_P(PropertyListDepth, NestingUpToTheLimitIsRead) {
 
 // Closing tags that libplist skips must not hide a level.
 INSTANTIATE_TEST_SUITE_P(Disguises, PropertyListDepth,
-                         ::testing::Values("", "<!-- </dict></array> -->", "<?pi </array></dict> ?>",
-                                           "\n\t "));
+                         ::testing::Values("", "<!-- </dict></array> -->", "<?pi </array></dict> ?>", "\n\t "));
 
 TEST(PropertyListLimits, DeepestEntryOfTheLimitIsKept) {
   ValueMap map{{"leaf", 1}};
@@ -259,15 +250,14 @@ ValueVector nestedArrays(int depth) {
   return vector;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Maps, UnwritableMap,
-    ::testing::Values(UnwritableCase{"NoneValue", {{"a", Value()}}},
-                      UnwritableCase{"NulInString", {{"a", "x\0y"s}}},
-                      UnwritableCase{"NulInKey", {{"a\0b"s, 1}}},
-                      UnwritableCase{"DateBeyondLibplist", {{"a", Value::date(3e9)}}},
-                      UnwritableCase{"NaNDate", {{"a", Value::date(std::nan(""))}}},
-                      UnwritableCase{"TooDeep", {{"a", nestedArrays(kMaxPropertyListDepth)}}}),
-    [](const ::testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Maps, UnwritableMap,
+                         ::testing::Values(UnwritableCase{"NoneValue", {{"a", Value()}}},
+                                           UnwritableCase{"NulInString", {{"a", "x\0y"s}}},
+                                           UnwritableCase{"NulInKey", {{"a\0b"s, 1}}},
+                                           UnwritableCase{"DateBeyondLibplist", {{"a", Value::date(3e9)}}},
+                                           UnwritableCase{"NaNDate", {{"a", Value::date(std::nan(""))}}},
+                                           UnwritableCase{"TooDeep", {{"a", nestedArrays(kMaxPropertyListDepth)}}}),
+                         [](const ::testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace engine

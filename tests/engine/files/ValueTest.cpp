@@ -32,25 +32,24 @@ TEST_P(ValueConversion, NeverThrows) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryType, ValueConversion,
-    ::testing::Values(
-        ConversionCase{Value(123456), 123456, "123456"}, ConversionCase{Value(-1), -1, "-1"},
-        ConversionCase{Value(Int64::min()), Int64::min(), "-9223372036854775808"},
-        ConversionCase{Value(true), 1, "true"}, ConversionCase{Value(false), 0, "false"},
-        ConversionCase{Value(2.9), 2, "2.9"}, ConversionCase{Value(-2.9), -2, "-2.9"},
-        ConversionCase{Value(0.1), 0, "0.1"}, ConversionCase{Value(100.0), 100, "100"},
-        ConversionCase{Value(1.0 / 3), 0, "0.3333333333333333"},
-        ConversionCase{Value(1e300), Int64::max(), "1e+300"},
-        ConversionCase{Value(-1e300), Int64::min(), "-1e+300"},
-        ConversionCase{Value(std::nan("")), 0, "nan"},
-        ConversionCase{Value("12"), 12, "12"}, ConversionCase{Value(" \t42"), 42, " \t42"},
-        ConversionCase{Value("-3 apples"), -3, "-3 apples"}, ConversionCase{Value("+5"), 5, "+5"},
-        ConversionCase{Value("+-5"), 0, "+-5"}, ConversionCase{Value("apples"), 0, "apples"},
-        ConversionCase{Value("词 <&>"), 0, "词 <&>"}, ConversionCase{Value(""), 0, ""},
-        ConversionCase{Value("99999999999999999999"), Int64::max(), "99999999999999999999"},
-        ConversionCase{Value("-99999999999999999999"), Int64::min(), "-99999999999999999999"},
-        ConversionCase{Value(), 0, ""}, ConversionCase{Value(ValueMap{{"a", 1}}), 0, ""},
-        ConversionCase{Value(ValueVector{Value(1)}), 0, ""},
-        ConversionCase{Value::data({'1'}), 0, ""}, ConversionCase{Value::date(5.0), 0, ""}));
+    ::testing::Values(ConversionCase{Value(123456), 123456, "123456"}, ConversionCase{Value(-1), -1, "-1"},
+                      ConversionCase{Value(Int64::min()), Int64::min(), "-9223372036854775808"},
+                      ConversionCase{Value(true), 1, "true"}, ConversionCase{Value(false), 0, "false"},
+                      ConversionCase{Value(2.9), 2, "2.9"}, ConversionCase{Value(-2.9), -2, "-2.9"},
+                      ConversionCase{Value(0.1), 0, "0.1"}, ConversionCase{Value(100.0), 100, "100"},
+                      ConversionCase{Value(1.0 / 3), 0, "0.3333333333333333"},
+                      ConversionCase{Value(1e300), Int64::max(), "1e+300"},
+                      ConversionCase{Value(-1e300), Int64::min(), "-1e+300"},
+                      ConversionCase{Value(std::nan("")), 0, "nan"}, ConversionCase{Value("12"), 12, "12"},
+                      ConversionCase{Value(" \t42"), 42, " \t42"}, ConversionCase{Value("-3 apples"), -3, "-3 apples"},
+                      ConversionCase{Value("+5"), 5, "+5"}, ConversionCase{Value("+-5"), 0, "+-5"},
+                      ConversionCase{Value("apples"), 0, "apples"}, ConversionCase{Value("词 <&>"), 0, "词 <&>"},
+                      ConversionCase{Value(""), 0, ""},
+                      ConversionCase{Value("99999999999999999999"), Int64::max(), "99999999999999999999"},
+                      ConversionCase{Value("-99999999999999999999"), Int64::min(), "-99999999999999999999"},
+                      ConversionCase{Value(), 0, ""}, ConversionCase{Value(ValueMap{{"a", 1}}), 0, ""},
+                      ConversionCase{Value(ValueVector{Value(1)}), 0, ""}, ConversionCase{Value::data({'1'}), 0, ""},
+                      ConversionCase{Value::date(5.0), 0, ""}));
 
 TEST(ValueLookup, MissingKeyYieldsNone) {
   const ValueMap map{{"strTotal", 3}};

@@ -49,19 +49,26 @@ TEST_P(ActionTimingTest, EndsAfterItsDurationAndNotBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Durations, ActionTimingTest,
-    ::testing::Values(TimingCase{"move", [] { return MoveTo::create(22, {512, 38.4f}); }, 22},
+    ::testing::Values(TimingCase{"move",
+                                 [] {
+                                   return MoveTo::create(22, {512, 38.4f});
+                                 },
+                                 22},
                       TimingCase{"scale", [] { return ScaleTo::create(0.5, 2); }, 0.5},
                       TimingCase{"rotate", [] { return RotateBy::create(1, 360); }, 1},
                       TimingCase{"blink", [] { return Blink::create(0.5, 3); }, 0.5},
                       TimingCase{"fade", [] { return FadeOut::create(1); }, 1},
                       TimingCase{"repeat", [] { return Repeat::create(RotateBy::create(1, 360), 15); }, 15},
                       TimingCase{"sequence",
-                                 [] { return Sequence::create({ScaleTo::create(0.5, 0.4f), MoveTo::create(1, {0, 0})}); },
+                                 [] {
+                                   return Sequence::create({ScaleTo::create(0.5, 0.4f), MoveTo::create(1, {0, 0})});
+                                 },
                                  1.5},
                       TimingCase{"spawn lasts as long as the longest",
                                  [] {
                                    return Spawn::create({MoveTo::create(1, {0, 500}),
-                                                         Repeat::create(RotateBy::create(1, 360), 15), FadeOut::create(1)});
+                                                         Repeat::create(RotateBy::create(1, 360), 15),
+                                                         FadeOut::create(1)});
                                  },
                                  15}));
 

@@ -24,22 +24,22 @@ using bankchecks::StoredEntry;
 using Entries = std::vector<StoredEntry>;
 
 enum class Form {
-    SlashThenGloss,   // "/gud/好的", " /ɪmˈplɔɪiː/ 职工;雇员"
-    BracketThenGloss, // "['kærɪdʒ]马车"
-    GlossThenSlash,   // "鼓/drʌm/"
-    Phrase,           // "Good_?_!早上好!", "ping_?_/'piŋpɔŋ/乒乓球"
-    WrittenOut,       // "depend on取决于": a phrase with the headword itself
-    GlossOnly,        // "爱尔兰"
-    Other,
+  SlashThenGloss,    // "/gud/好的", " /ɪmˈplɔɪiː/ 职工;雇员"
+  BracketThenGloss,  // "['kærɪdʒ]马车"
+  GlossThenSlash,    // "鼓/drʌm/"
+  Phrase,            // "Good_?_!早上好!", "ping_?_/'piŋpɔŋ/乒乓球"
+  WrittenOut,        // "depend on取决于": a phrase with the headword itself
+  GlossOnly,         // "爱尔兰"
+  Other,
 };
 
 struct Meaning {
-    Form form = Form::Other;
-    bool leadingBlank = false;     // one blank before the first slash
-    bool blankBeforeGloss = false; // one blank between the transcription or phrase and the gloss
-    std::string_view transcription; // between its brackets or slashes; empty when there is none
-    char opening = 0;               // the transcription's opening mark, '[' or '/'
-    std::string_view gloss;
+  Form form = Form::Other;
+  bool leadingBlank = false;       // one blank before the first slash
+  bool blankBeforeGloss = false;   // one blank between the transcription or phrase and the gloss
+  std::string_view transcription;  // between its brackets or slashes; empty when there is none
+  char opening = 0;                // the transcription's opening mark, '[' or '/'
+  std::string_view gloss;
 };
 
 Meaning parseMeaning(std::string_view meaning, std::string_view word);
@@ -63,10 +63,10 @@ std::size_t occurrencesOf(std::string_view text, std::string_view part);
 bool containsAny(std::string_view text, std::initializer_list<std::string_view> parts);
 
 struct CountRule {
-    const char* what;
-    std::size_t least;
-    std::size_t most;
-    Count count;
+  const char* what;
+  std::size_t least;
+  std::size_t most;
+  Count count;
 };
 
 void expectCounts(const Entries& entries, std::span<const CountRule> rules);
@@ -76,43 +76,40 @@ void expectLettersFrom(std::string_view text, std::u32string_view allowed, const
 
 // Slots first to last of one chapter that hold the same slots of an earlier chapter.
 struct CopiedBlock {
-    int chapter;
-    int from;
-    int first;
-    int last;
+  int chapter;
+  int from;
+  int first;
+  int last;
 };
 
 template <class Bank>
-bool sameEntry(const Bank& bank, int chapter, int otherChapter, int slot)
-{
-    const auto& one = bank.wordTable[chapter][slot];
-    const auto& other = bank.wordTable[otherChapter][slot];
-    return one.word == other.word && one.meaning == other.meaning;
+bool sameEntry(const Bank& bank, int chapter, int otherChapter, int slot) {
+  const auto& one = bank.wordTable[chapter][slot];
+  const auto& other = bank.wordTable[otherChapter][slot];
+  return one.word == other.word && one.meaning == other.meaning;
 }
 
 // Each block equals its source slot for slot; every other slot of a chapter with blocks,
 // and every slot of a bank without any, differs from the same slot of every other chapter.
 template <class Bank>
-void expectCopiedBlocksOnly(const Bank& bank, std::span<const CopiedBlock> blocks)
-{
-    const auto copied = [&blocks](int chapter, int slot) {
-        for (const auto& block : blocks)
-            if (block.chapter == chapter && slot >= block.first && slot <= block.last)
-                return true;
-        return false;
-    };
+void expectCopiedBlocksOnly(const Bank& bank, std::span<const CopiedBlock> blocks) {
+  const auto copied = [&blocks](int chapter, int slot) {
     for (const auto& block : blocks)
-        for (int slot = block.first; slot <= block.last; ++slot)
-            EXPECT_TRUE(sameEntry(bank, block.chapter, block.from, slot))
-                << "chapter " << block.chapter << " slot " << slot << " against chapter " << block.from;
-    for (int chapter = 1; chapter <= bank.chapterCount; ++chapter)
-        for (int other = chapter + 1; other <= bank.chapterCount; ++other)
-            for (int slot = 0; slot < bank.wordsPerChapter; ++slot) {
-                if (!copied(other, slot) && !bank.wordTable[chapter][slot].word.empty()) {
-                    EXPECT_FALSE(sameEntry(bank, chapter, other, slot))
-                        << "chapter " << other << " slot " << slot << " repeats chapter " << chapter;
-                }
-            }
+      if (block.chapter == chapter && slot >= block.first && slot <= block.last) return true;
+    return false;
+  };
+  for (const auto& block : blocks)
+    for (int slot = block.first; slot <= block.last; ++slot)
+      EXPECT_TRUE(sameEntry(bank, block.chapter, block.from, slot))
+          << "chapter " << block.chapter << " slot " << slot << " against chapter " << block.from;
+  for (int chapter = 1; chapter <= bank.chapterCount; ++chapter)
+    for (int other = chapter + 1; other <= bank.chapterCount; ++other)
+      for (int slot = 0; slot < bank.wordsPerChapter; ++slot) {
+        if (!copied(other, slot) && !bank.wordTable[chapter][slot].word.empty()) {
+          EXPECT_FALSE(sameEntry(bank, chapter, other, slot))
+              << "chapter " << other << " slot " << slot << " repeats chapter " << chapter;
+        }
+      }
 }
 
-} // namespace middlebanks
+}  // namespace middlebanks
