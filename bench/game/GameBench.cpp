@@ -5,10 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <string>
 #include <vector>
 
+#include "bench/support/AgainstCopiedTexts.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "game/QuilloryT.h"
@@ -16,26 +15,6 @@
 #include "scenes/HelloWorld.h"
 
 namespace {
-
-// The texts that the fill operations stored in every bank of a built game.
-std::vector<const char*> storedTexts(const QuilloryT& game) {
-  std::vector<const char*> texts;
-  const auto collect = [&texts](const auto&... banks) {
-    const auto one = [&texts](const auto& bank) {
-      for (const auto& row : bank.wordTable)
-        for (const auto& record : row)
-          if (!record.word.empty()) {
-            texts.push_back(record.word.c_str());
-            texts.push_back(record.meaning.c_str());
-          }
-    };
-    (one(banks), ...);
-  };
-  collect(game.childWords, game.primaryOneWords, game.primaryTwoWords, game.primaryThreeWords, game.primaryFourWords,
-          game.primaryFiveWords, game.primarySixWords, game.middleOneWords, game.middleTwoWords, game.middleThreeWords,
-          game.collegeThreeWords, game.graduateWords);
-  return texts;
-}
 
 void openChildrensChapter(engine::HeadlessHost& host) {
   host.openView();
@@ -47,32 +26,18 @@ void openChildrensChapter(engine::HeadlessHost& host) {
 }
 
 void BM_GameSceneAgainstCopiedTexts(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   engine::HeadlessHost host;
   openChildrensChapter(host);
-  engine::RefPtr<QuilloryT> reference(QuilloryT::create());
-  const std::vector<const char*> texts = storedTexts(*reference);
-
-  std::chrono::duration<double> sceneTime{}, baselineTime{};
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    {
-      engine::RefPtr<engine::Scene> scene(QuilloryT::createScene());
-      engine::ReleasePool::drain();
-      benchmark::DoNotOptimize(scene.get());
-    }
-    const auto middle = Clock::now();
-    {
-      std::vector<std::string> copies(texts.begin(), texts.end());
-      benchmark::DoNotOptimize(copies.data());
-    }
-    const auto end = Clock::now();
-    sceneTime += middle - start;
-    baselineTime += end - middle;
-    state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
-  }
-  state.counters["baseline_us"] = benchmark::Counter(baselineTime.count() * 1e6, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = sceneTime / baselineTime;
+  engine::RefPtr<QuilloryT> game(QuilloryT::create());
+  const std::vector<const char*> texts = benchsupport::storedTexts(
+      game->childWords, game->primaryOneWords, game->primaryTwoWords, game->primaryThreeWords, game->primaryFourWords,
+      game->primaryFiveWords, game->primarySixWords, game->middleOneWords, game->middleTwoWords, game->middleThreeWords,
+      game->collegeThreeWords, game->graduateWords);
+  benchsupport::timeAgainstCopiedTexts(state, texts, [] {
+    engine::RefPtr<engine::Scene> scene(QuilloryT::createScene());
+    engine::ReleasePool::drain();
+    benchmark::DoNotOptimize(scene.get());
+  });
 }
 BENCHMARK(BM_GameSceneAgainstCopiedTexts)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
