@@ -24,9 +24,4 @@ void Array::remove(Ref* object) {
   m_objects.erase(found);
 }
 
-bool Array::contains(const Ref* object) const {
-  return std::any_of(m_objects.begin(), m_objects.end(),
-                     [object](const RefPtr<Ref>& held) { return held.get() == object; });
-}
-
 }  // namespace engine

@@ -23,7 +23,6 @@ class Array : public Ref {
   void removeAt(std::size_t index);
   // Removes the first occurrence, if any.
   void remove(Ref* object);
-  bool contains(const Ref* object) const;
   void clear() { m_objects.clear(); }
 
  private:

@@ -46,6 +46,4 @@ void ReleasePool::drain() {
   }
 }
 
-std::size_t ReleasePool::pendingCount() { return pending().size(); }
-
 }  // namespace engine

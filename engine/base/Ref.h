@@ -62,7 +62,6 @@ class ReleasePool {
   static void add(Ref* object);
   // Releases everything handed over so far, including what those releases hand over in turn.
   static void drain();
-  static std::size_t pendingCount();
 };
 
 }  // namespace engine

@@ -13,19 +13,13 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 // One finger (or the mouse), in design coordinates with y upward.
 class Touch {
  public:
-  Touch(int id, Vec2 location) : m_id(id), m_location(location), m_previous(location), m_start(location) {}
+  Touch(int id, Vec2 location) : m_id(id), m_location(location) {}
   int id() const { return m_id; }
   Vec2 location() const { return m_location; }
-  Vec2 previousLocation() const { return m_previous; }
-  Vec2 startLocation() const { return m_start; }
-  void moveTo(Vec2 location) {
-    m_previous = m_location;
-    m_location = location;
-  }
 
  private:
   int m_id;
-  Vec2 m_location, m_previous, m_start;
+  Vec2 m_location;
 };
 
 // One event: every touch that changed in one phase at the same moment. A listener may claim

@@ -35,15 +35,11 @@ std::size_t TouchDispatcher::listenerCount(const Node* node) const {
 }
 
 void TouchDispatcher::dispatch(Node* scene, TouchPhase phase, const std::vector<TouchPoint>& points) {
+  std::vector<Touch> held;
+  held.reserve(points.size());
+  for (const TouchPoint& p : points) held.emplace_back(p.id, p.location);
   std::vector<Touch*> touches;
-  for (const TouchPoint& p : points) {
-    std::unique_ptr<Touch>& touch = m_touches[p.id];
-    if (phase == TouchPhase::Began || !touch)
-      touch = std::make_unique<Touch>(p.id, p.location);
-    else
-      touch->moveTo(p.location);
-    touches.push_back(touch.get());
-  }
+  for (Touch& t : held) touches.push_back(&t);
 
   if (scene && !touches.empty()) {
     // Who listens is fixed when the event starts: listeners made by a handler wait for the next.
@@ -67,15 +63,11 @@ void TouchDispatcher::dispatch(Node* scene, TouchPhase phase, const std::vector<
       if (const TouchHandler& handler = listener->handlerFor(phase)) handler(unclaimed, &event);
     }
   }
-
-  if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
-    for (const TouchPoint& p : points) m_touches.erase(p.id);
 }
 
 void TouchDispatcher::clear() {
   std::vector<Binding> all = std::move(m_bindings);
   m_bindings.clear();
-  m_touches.clear();
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -33,7 +31,6 @@ class TouchDispatcher {
     Node* node;
   };
   std::vector<Binding> m_bindings;
-  std::map<int, std::unique_ptr<Touch>> m_touches;
 };
 
 }  // namespace engine

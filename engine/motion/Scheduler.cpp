@@ -42,11 +42,6 @@ bool Scheduler::hasUpdate(const Node* target) const {
                      [target](const Entry& e) { return e.target == target && e.perFrame; });
 }
 
-std::size_t Scheduler::scheduleCount(const Node* target) const {
-  return static_cast<std::size_t>(
-      std::count_if(m_entries.begin(), m_entries.end(), [target](const Entry& e) { return e.target == target; }));
-}
-
 std::vector<Node*> Scheduler::targets() const {
   std::vector<Node*> nodes;
   for (const Entry& e : m_entries) nodes.push_back(e.target);

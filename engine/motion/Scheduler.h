@@ -22,7 +22,6 @@ class Scheduler {
   void schedule(Node* target, std::function<void(float)> step, float interval);
   void unscheduleAll(Node* target);
   bool hasUpdate(const Node* target) const;
-  std::size_t scheduleCount(const Node* target) const;
   // Every node that has an update or a schedule, in the order they were made.
   std::vector<Node*> targets() const;
   void update(double elapsed);

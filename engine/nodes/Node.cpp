@@ -60,10 +60,6 @@ void Node::removeFromParent(bool cleanupChild) {
   if (m_parent) m_parent->removeChild(this, cleanupChild);
 }
 
-void Node::removeAllChildren(bool cleanupChild) {
-  while (!m_children.empty()) removeChild(m_children.back().get(), cleanupChild);
-}
-
 Node* Node::getChildByTag(int tag) const {
   for (const RefPtr<Node>& child : m_children)
     if (child->m_tag == tag) return child.get();

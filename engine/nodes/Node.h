@@ -34,7 +34,6 @@ class Node : public Ref {
   void removeChild(Node* child, bool cleanup = true);
   void removeChildByTag(int tag, bool cleanup = true);
   void removeFromParent(bool cleanup = true);
-  void removeAllChildren(bool cleanup = true);
   // The first child with this tag in child order, or null.
   Node* getChildByTag(int tag) const;
   const std::vector<RefPtr<Node>>& children() const { return m_children; }

@@ -69,7 +69,7 @@ void HeadlessHost::setTextSize(const std::string& font, float size, const std::s
 
 Size HeadlessHost::measureText(const TextStyle& style, const std::string& text) {
   auto found = m_textSizes.find({style.fontName, style.fontSize, text});
-  return found == m_textSizes.end() ? m_defaultText : found->second;
+  return found == m_textSizes.end() ? kDefaultTextSize : found->second;
 }
 
 std::optional<Size> HeadlessHost::imagePixelSize(const std::string& file) {

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -44,12 +43,9 @@ class HeadlessHost final : public TextService, public ImageService, public Audio
   void touch(TouchPhase phase, const std::vector<TouchPoint>& points);
   void tap(Vec2 point, int id = 1);
 
-  // --- text, images, fonts
+  // --- text and images
   void setTextSize(const std::string& font, float size, const std::string& text, Size measured);
-  void setDefaultTextSize(Size size) { m_defaultText = size; }
   void setImage(const std::string& file, Size pixels) { m_images[file] = pixels; }
-  void addAssetFont(const std::string& file) { m_assetFonts.insert(file); }
-  bool hasAssetFont(const std::string& file) const { return m_assetFonts.count(file) > 0; }
 
   // --- what happened
   struct AudioCall {
@@ -75,10 +71,8 @@ class HeadlessHost final : public TextService, public ImageService, public Audio
 
  private:
   Size m_frame;
-  Size m_defaultText = kDefaultTextSize;
   std::map<std::tuple<std::string, float, std::string>, Size> m_textSizes;
   std::map<std::string, Size> m_images;
-  std::set<std::string> m_assetFonts;
   std::vector<AudioCall> m_audio;
   std::vector<LogLine> m_log;
   int m_endRequests = 0;
