@@ -4,6 +4,7 @@
 #include "game/GameLook.h"
 #include "game/QuilloryT.h"
 #include "scenes/HelloWorld.h"
+#include "scenes/ScreenParts.h"
 
 namespace {
 constexpr float kGradeLineSize = 18;
@@ -23,13 +24,11 @@ void QuilloryT::showScoreSelectLevel() {
   const engine::Size size = panel->contentSize();
   const auto at = [size](float x, float y) { return engine::Vec2{x * size.width, y * size.height}; };
   const auto addLine = [&](const std::string& text, float textSize, engine::Vec2 centre) {
-    engine::Label* line = game_look::centredLine(text, game_look::kCounterFont, textSize);
-    line->setPosition(centre);
-    panel->addChild(line);
+    panel->addChild(makeCentredText(text, game_look::kCounterFont, textSize, centre));
   };
   const auto addButton = [&](const char* text, void (QuilloryT::*callback)(engine::Ref*), engine::Vec2 centre) {
     engine::Label* label = engine::Label::createWithSystemFont(text, game_look::kPanelButtonFont, kPanelTextSize);
-    if (engine::Menu* menu = game_look::buttonAt(
+    if (engine::Menu* menu = makeButton(
             label, [this, callback](engine::Ref* sender) { (this->*callback)(sender); }, centre))
       panel->addChild(menu);
   };

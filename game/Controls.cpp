@@ -6,6 +6,7 @@
 #include "game/GameLook.h"
 #include "game/QuilloryT.h"
 #include "scenes/HelloWorld.h"
+#include "scenes/ScreenParts.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ void QuilloryT::CharSort() {
   const engine::Vec2 origin = director.visibleOrigin();
 
   const auto addButton = [this](const char* text, float size, KeyCallback callback, engine::Vec2 centre) {
-    engine::Label* label = engine::Label::createWithFontName(text, game_look::kTextFont, size);
-    if (engine::Menu* menu = game_look::buttonAt(
-            label, [this, callback](engine::Ref* sender) { (this->*callback)(sender); }, centre))
+    if (engine::Menu* menu = makeTextButton(
+            text, game_look::kTextFont, size, [this, callback](engine::Ref* sender) { (this->*callback)(sender); },
+            centre))
       addChild(menu, 0);
   };
 

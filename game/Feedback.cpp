@@ -10,6 +10,7 @@
 #include "game/GameLook.h"
 #include "game/QuilloryT.h"
 #include "scenes/HelloWorld.h"
+#include "scenes/ScreenParts.h"
 
 namespace {
 
@@ -89,10 +90,9 @@ void QuilloryT::spriteMoveFinishedScore(engine::Node* flower) {
     at = old->position();
     removeChild(old);
   }
-  engine::Label* counter = game_look::centredLine(game_look::formatted("flower:%05d", correctCount),
-                                                  game_look::kCounterFont, game_look::kCounterFontSize);
-  counter->setPosition(at);
-  addChild(counter, 1, kCounterLabelTag);
+  addChild(makeCentredText(game_look::formatted("flower:%05d", correctCount), game_look::kCounterFont,
+                           game_look::kCounterFontSize, at),
+           1, kCounterLabelTag);
 }
 
 void QuilloryT::RefreshCurrentState() {
@@ -102,18 +102,17 @@ void QuilloryT::RefreshCurrentState() {
   char chapterAndWord[96];
   std::snprintf(chapterAndWord, sizeof chapterAndWord, " vocabulary %d Chapter  %d word", iLevel, wordIndex);
   const std::string title = strGrde + chapterAndWord;
-  engine::Label* titleLine = game_look::centredLine(title, game_look::kCounterFont, kTitleSize);
   // A longer caption moves the title right: its x counts the title's bytes as units.
-  titleLine->setPosition(static_cast<float>(title.size()) + 0.1f * visible.width, visible.height);
-  addChild(titleLine, 1, kTitleTag);
+  addChild(makeCentredText(title, game_look::kCounterFont, kTitleSize,
+                           {static_cast<float>(title.size()) + 0.1f * visible.width, visible.height}),
+           1, kTitleTag);
 
   for (std::size_t i = 0; i < kCounterLines.size(); ++i) {
     const CounterLine& line = kCounterLines[i];
     const int tag = kFirstCounterLineTag + static_cast<int>(i);
     removeChildByTag(tag);
-    engine::Label* label = game_look::centredLine(game_look::formatted(line.format, this->*line.value),
-                                                  game_look::kCounterFont, kLineSize);
-    label->setPosition(line.widthFraction * visible.width, visible.height - line.below);
-    addChild(label, 1, tag);
+    addChild(makeCentredText(game_look::formatted(line.format, this->*line.value), game_look::kCounterFont, kLineSize,
+                             {line.widthFraction * visible.width, visible.height - line.below}),
+             1, tag);
   }
 }

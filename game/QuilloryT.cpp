@@ -1,9 +1,9 @@
 #include "game/QuilloryT.h"
 
 #include "engine/director/Director.h"
-#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "game/GameLook.h"
+#include "scenes/ScreenParts.h"
 
 engine::Scene* QuilloryT::createScene() {
   engine::Scene* scene = engine::Scene::create();
@@ -29,21 +29,17 @@ bool QuilloryT::init() {
 
   const engine::Director& director = engine::Director::instance();
   const engine::Size window = director.winSize();
-  if (engine::LayerColor* background =
-          engine::LayerColor::create(game_look::kBackgroundColor, window.width, window.height)) {
-    background->setCascadeColorEnabled(false);
-    background->setPosition(director.visibleOrigin());
-    addChild(background, 0);
-  }
+  // The window's size, placed at the visible origin.
+  addChild(makeBackground(window, director.visibleOrigin()), 0);
 
   letterLabels = engine::Array::create();
   questionLabels = engine::Array::create();
   scheduleUpdate();
 
   // The counter label starts without a number; the first flower that arrives gives it one.
-  engine::Label* counter = game_look::centredLine("flower:", game_look::kCounterFont, game_look::kCounterFontSize);
   const engine::Vec2 counterPosition{0.3f * window.width, 0.65f * window.height};
-  counter->setPosition(counterPosition);
+  engine::Label* counter =
+      makeCentredText("flower:", game_look::kCounterFont, game_look::kCounterFontSize, counterPosition);
   addChild(counter, 1, kCounterLabelTag);
   if (engine::Sprite* icon = engine::Sprite::create(game_look::kFlowerImage)) {
     icon->setPosition(counter->contentSize().width + counterPosition.x + 12, counterPosition.y);

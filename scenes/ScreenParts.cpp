@@ -17,10 +17,13 @@ engine::Label* makeCentredText(const std::string& text, const std::string& fontN
   return label;
 }
 
-engine::Menu* makeTextButton(const std::string& text, const std::string& fontName, float fontSize,
-                             engine::MenuCallback callback, engine::Vec2 centre) {
-  engine::Label* label = engine::Label::createWithFontName(text, fontName, fontSize);
+engine::Menu* makeButton(engine::Label* label, engine::MenuCallback callback, engine::Vec2 centre) {
   engine::Menu* menu = engine::Menu::create(engine::MenuItemLabel::create(label, std::move(callback)));
   if (menu) menu->setPosition(centre);
   return menu;
+}
+
+engine::Menu* makeTextButton(const std::string& text, const std::string& fontName, float fontSize,
+                             engine::MenuCallback callback, engine::Vec2 centre) {
+  return makeButton(engine::Label::createWithFontName(text, fontName, fontSize), std::move(callback), centre);
 }

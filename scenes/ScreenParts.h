@@ -18,6 +18,10 @@ engine::LayerColor* makeBackground(engine::Size visible, engine::Vec2 origin);
 engine::Label* makeCentredText(const std::string& text, const std::string& fontName, float fontSize,
                                engine::Vec2 centre, engine::Size box = {});
 
+// A one-item menu showing the label, with the item's centre at `centre`. Null when it cannot
+// be made.
+engine::Menu* makeButton(engine::Label* label, engine::MenuCallback callback, engine::Vec2 centre);
+
 // A one-item menu showing `text` (asset font of that name first, left and top aligned, no
 // box), with the item's centre at `centre`. Null when it cannot be made.
 engine::Menu* makeTextButton(const std::string& text, const std::string& fontName, float fontSize,
