@@ -2,7 +2,6 @@
 
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
-#include "engine/files/FileUtils.h"
 #include "scenes/ConsentMarker.h"
 #include "scenes/HelloWorld.h"
 #include "scenes/NoticeClass.h"
@@ -51,7 +50,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setContentScaleFactor(contentScaleFor(view->frameSize().height));
 
   // Only the marker's existence counts, whatever it holds.
-  if (engine::FileUtils::fileExists(consentMarkerPath()))
+  if (consentGiven())
     director.runWithScene(HelloWorld::createScene());
   else
     director.runWithScene(NoticeClass::createScene());

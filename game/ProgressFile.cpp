@@ -43,6 +43,11 @@ bool QuilloryT::ReadIniNumber() {
   return true;
 }
 
+void QuilloryT::onApplicationQuit() {
+  engine::Layer::onApplicationQuit();
+  WriteIniNumber();
+}
+
 bool QuilloryT::WriteIniNumber() {
   const engine::ValueMap map{
       {kTotalKey, engine::Value(totalCount)},
@@ -50,6 +55,11 @@ bool QuilloryT::WriteIniNumber() {
       {kScoreKey, engine::Value(correctCount)},
       {kSendCharKey, engine::Value(answerCount)},
   };
-  engine::FileUtils::writeValueMap(map, progressFilePath());
+  const std::string path = progressFilePath();
+  // A file that the reader did not take may still hold counts that a person can recover:
+  // it is moved aside rather than replaced.
+  if (engine::FileUtils::holdsBytes(path) && engine::FileUtils::readValueMap(path).size() < kCounterEntries)
+    engine::FileUtils::setAside(path, "unread");
+  engine::FileUtils::writeValueMap(map, path);
   return true;
 }

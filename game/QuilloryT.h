@@ -50,6 +50,8 @@ class QuilloryT : public engine::Layer {
   // The per-frame hit test between the falling question and the letters in flight.
   void update(float elapsed) override;
   bool init() override;
+  // Leaving the app from a game keeps its counts, as "back" does.
+  void onApplicationQuit() override;
 
   // --- bank lookup
   ClassDateStruct getWordDate(int bankType, int chapter, int index);

@@ -29,6 +29,8 @@ char priorityLetter(LogPriority p) {
 void emit(const LogLine& line) {
   if (sink()) {
     sink()(line);
+  } else if (line.notice) {
+    std::fprintf(stderr, "quillory: %s\n", line.text.c_str());
   } else if (line.android) {
     std::fprintf(stderr, "%c/%s: %s\n", priorityLetter(line.priority), line.tag.c_str(), line.text.c_str());
   } else {
@@ -38,10 +40,12 @@ void emit(const LogLine& line) {
 }  // namespace
 
 void androidLog(LogPriority priority, const std::string& tag, const std::string& text) {
-  emit({true, priority, tag, text});
+  emit({true, false, priority, tag, text});
 }
 
-void debugLog(const std::string& text) { emit({false, LogPriority::Debug, "", text}); }
+void debugLog(const std::string& text) { emit({false, false, LogPriority::Debug, "", text}); }
+
+void noticeLog(const std::string& text) { emit({false, true, LogPriority::Warn, "", text}); }
 
 void setLogSink(std::function<void(const LogLine&)> s) { sink() = std::move(s); }
 

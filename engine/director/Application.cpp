@@ -1,5 +1,7 @@
 #include "engine/director/Application.h"
 
+#include "engine/files/FileUtils.h"
+
 namespace engine {
 
 namespace {
@@ -14,5 +16,11 @@ Application::~Application() {
 }
 
 Application* Application::instance() { return g_running; }
+
+}  // namespace engine
+
+namespace engine {
+
+void clearInterruptedSaves() { FileUtils::removeStaleTemporaryFiles(FileUtils::writablePath()); }
 
 }  // namespace engine

@@ -30,8 +30,12 @@ namespace engine {
 
 // The order in which every host starts the system: the start hook, the GL context attribute
 // request, the GL surface (made by `makeSurface`), then launch.
+// Before them, what an interrupted save left in the writable folder is cleared away.
+void clearInterruptedSaves();
+
 template <class MakeSurface>
 bool startApplication(void* nativeEnvironment, MakeSurface&& makeSurface) {
+  clearInterruptedSaves();
   quilloryAppStart(nativeEnvironment);
   Application* app = Application::instance();
   if (!app) return false;

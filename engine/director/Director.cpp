@@ -66,6 +66,10 @@ void Director::dropReleases() {
 
 void Director::end() { Platform::display().endApplication(); }
 
+void Director::applicationWillQuit() {
+  if (RefPtr<Scene> scene = m_running) scene->onApplicationQuit();
+}
+
 Size Director::winSize() const { return m_view ? m_view->designResolutionSize() : Size{}; }
 Size Director::visibleSize() const { return m_view ? m_view->visibleSize() : Size{}; }
 Vec2 Director::visibleOrigin() const { return m_view ? m_view->visibleOrigin() : Vec2{}; }

@@ -37,6 +37,9 @@ class Director {
 
   // Asks the host to end the app.
   void end();
+  // The host is about to end the app on the user's behalf (window closed, terminated): the
+  // running scene hears of it first.
+  void applicationWillQuit();
   // While stopped, the frame loop neither steps nor draws.
   void stopAnimation() { m_animating = false; }
   void startAnimation() { m_animating = true; }

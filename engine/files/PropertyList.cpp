@@ -174,6 +174,8 @@ plist_t plistOf(const Value& value) {
 }  // namespace
 
 ValueMap parsePropertyList(std::string_view bytes) {
+  // Editors on some systems put a byte-order mark before the XML; it says nothing in UTF-8.
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   if (bytes.empty() || bytes.size() > kMaxPropertyListBytes) return {};
   // XML holds no NUL character; libplist would keep one inside a string that it cannot write back.
   if (bytes.find('\0') != std::string_view::npos) return {};

@@ -126,6 +126,11 @@ void Node::onEnter() {
     if (child->m_parent == this) child->onEnter();
 }
 
+void Node::onApplicationQuit() {
+  const std::vector<RefPtr<Node>> children = m_children;  // a child may rearrange its siblings
+  for (const RefPtr<Node>& child : children) child->onApplicationQuit();
+}
+
 void Node::onExit() {
   m_running = false;
   const std::vector<RefPtr<Node>> children = m_children;

@@ -107,6 +107,9 @@ class Node : public Ref {
   virtual void onExit();
   // Stops the actions, schedules and touch listeners of this node and its subtree.
   void cleanup();
+  // The app is about to end by the user's leave (a closed window, a signal): the node and
+  // its subtree may keep what they would otherwise lose.
+  virtual void onApplicationQuit();
 
   // Appends this node's own drawing steps (not its children's).
   virtual void draw(DrawList& out, const AffineTransform& world, Color4B displayed) const;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace engine {
@@ -55,6 +57,17 @@ std::vector<std::string> AssetLocator::candidates(const std::string& executableF
 std::string AssetLocator::path(const std::string& file) const {
   if (file.empty() || file.front() == '/') return file;
   return m_folder + file;
+}
+
+std::vector<std::string> shippedAssets() {
+  std::vector<std::string> names;
+  const std::string_view list = QUILLORY_SHIPPED_ASSETS;  // "a.png,b.mp3"
+  for (std::size_t start = 0; start < list.size();) {
+    const std::size_t end = std::min(list.find(',', start), list.size());
+    if (end > start) names.emplace_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
 }
 
 std::string AssetLocator::existing(const std::string& file) const {

@@ -27,4 +27,7 @@ class AssetLocator {
   std::string m_folder;  // ends in '/', or empty when none was found
 };
 
+// The names of the files that the game ships in its assets folder (images and sounds).
+std::vector<std::string> shippedAssets();
+
 }  // namespace engine

@@ -2,8 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 
 namespace engine {
@@ -31,6 +35,19 @@ void tellApplication(void (Application::*call)()) {
   if (Application* app = Application::instance()) (app->*call)();
 }
 
+// SDL's drivers that show nothing, which it falls back to when no display answers.
+bool showsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+// The font that the game's texts name most; every name resolves to the same chain tail.
+constexpr const char* kTextFont = "Arial";
+// What the fonts must cover: the Chinese glosses and the transcriptions' IPA letters.
+struct Coverage {
+  char32_t probe;
+  const char* what;
+  const char* package;
+};
+constexpr Coverage kCoverage[] = {{U'中', "Chinese", "fonts-noto-cjk"}, {U'ə', "phonetic (IPA)", "fonts-dejavu-core"}};
+
 }  // namespace
 
 DesktopHost::SdlSession::SdlSession(bool offscreen) {
@@ -44,7 +61,12 @@ DesktopHost::SdlSession::SdlSession(bool offscreen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Mouse presses stay mouse presses; SDL's mouse events made from touches are told apart.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  ready = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    failure = std::string("cannot start the video: ") + SDL_GetError();
+  } else if (const char* asked = std::getenv("SDL_VIDEODRIVER");
+             !offscreen && showsNothing(SDL_GetCurrentVideoDriver()) && !(asked && showsNothing(asked))) {
+    failure = "no display found (DISPLAY and WAYLAND_DISPLAY name none that answers): the game needs a desktop";
+  }
   IMG_Init(IMG_INIT_PNG);
 }
 
@@ -63,8 +85,56 @@ DesktopHost::~DesktopHost() {
   Platform::uninstall();
 }
 
+bool DesktopHost::readyToStart() {
+  m_failure = m_session.failure;
+  if (!m_failure.empty() || !fontsUsable()) return false;
+  tellMissingAssets();
+  return true;
+}
+
+void DesktopHost::openWindowOrSayWhy() {
+  if (!openWindow()) m_failure = std::string("cannot open the game's window: ") + SDL_GetError();
+}
+
+bool DesktopHost::started(bool launched) {
+  titleWindow();
+  if (m_failure.empty() && !launched) m_failure = "the game did not start";
+  return m_failure.empty();
+}
+
+bool DesktopHost::fontsUsable() {
+  const std::vector<FontFace>& chain = m_fonts.chain(kTextFont);
+  if (chain.empty()) {
+    m_failure =
+        "no usable font found: install fonts-liberation2, fonts-dejavu-core and fonts-noto-cjk "
+        "(sudo apt-get install fonts-liberation2 fonts-dejavu-core fonts-noto-cjk)";
+    return false;
+  }
+  std::string lacking;
+  std::string packages;
+  for (const Coverage& coverage : kCoverage) {
+    if (std::any_of(chain.begin(), chain.end(),
+                    [&](const FontFace& face) { return m_fonts.provides(face, coverage.probe); }))
+      continue;
+    lacking += (lacking.empty() ? "" : " and ") + std::string(coverage.what);
+    packages += (packages.empty() ? "" : " ") + std::string(coverage.package);
+  }
+  if (!lacking.empty())
+    noticeLog("no font has " + lacking + " letters, which show as empty boxes: install " + packages);
+  return true;
+}
+
+void DesktopHost::tellMissingAssets() const {
+  std::string missing;
+  for (const std::string& file : shippedAssets())
+    if (m_assets.existing(file).empty()) missing += (missing.empty() ? "" : ", ") + file;
+  if (missing.empty()) return;
+  const std::string where = m_assets.folder().empty() ? "no assets folder was found" : "not in " + m_assets.folder();
+  noticeLog("missing game files (" + where + "): " + missing + "; the game plays without them");
+}
+
 bool DesktopHost::openWindow() {
-  if (!m_session.ready) return false;
+  if (!m_session.failure.empty()) return false;
   if (m_window) return m_renderer != nullptr;
   m_contextAttributes = GLView::glContextAttrs();
   requestContext(m_contextAttributes);
@@ -136,7 +206,8 @@ void DesktopHost::turn(double now) {
 }
 
 void DesktopHost::handle(const SDL_Event& event, double now) {
-  if (event.type == SDL_QUIT) {
+  if (event.type == SDL_QUIT) {  // the window closed, the desktop's quit, SIGINT or SIGTERM
+    Director::instance().applicationWillQuit();
     m_ended = true;
     return;
   }

@@ -31,16 +31,16 @@ class DesktopHost final : public TextService, public ImageService, public AudioS
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
 
-  // Whether SDL's video could be started; else the reason is SDL_GetError().
-  bool ready() const { return m_session.ready; }
-
   // Starts the system in a phone host's order: the start hook, the GL context attribute
   // request, the window, then launch. The window takes the GL view's name as its title.
+  // False when the game cannot be shown (no display, no font, no window): failure() says why.
+  // What the game plays on without (Chinese or IPA fonts, asset files) is told in a notice.
   bool start() {
-    const bool launched = startApplication(nullptr, [this] { openWindow(); });
-    titleWindow();
-    return launched && m_renderer != nullptr;
+    if (!readyToStart()) return false;
+    const bool launched = startApplication(nullptr, [this] { openWindowOrSayWhy(); });
+    return started(launched);
   }
+  const std::string& failure() const { return m_failure; }
   // Makes the window and its renderer for the frame size, taking the GL context attributes
   // that the system asked for. False when SDL could make neither.
   bool openWindow();
@@ -78,14 +78,20 @@ class DesktopHost final : public TextService, public ImageService, public AudioS
  private:
   void titleWindow();
   void handle(const SDL_Event& event, double now);
+  bool readyToStart();
+  void openWindowOrSayWhy();
+  bool started(bool launched);
+  bool fontsUsable();
+  void tellMissingAssets() const;
 
-  // SDL itself: the drivers chosen, started first and stopped last.
+  // SDL itself: the drivers chosen, started first and stopped last. `failure` says why the
+  // video cannot be used, empty when it can.
   struct SdlSession {
     explicit SdlSession(bool offscreen);
     ~SdlSession();
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
-    bool ready = false;
+    std::string failure;
   };
   struct DestroyWindow {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -109,6 +115,7 @@ class DesktopHost final : public TextService, public ImageService, public AudioS
   InputTranslator m_input;
   FrameClock m_clock;
   GLContextAttrs m_contextAttributes;
+  std::string m_failure;
   bool m_minimised = false;
   bool m_ended = false;
 };

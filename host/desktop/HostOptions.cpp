@@ -44,7 +44,11 @@ std::optional<HostOptions> parseOptions(int argc, const char* const* argv, std::
       options.help = true;
       continue;
     }
-    if (argument == "--frame" && i + 1 < argc) {
+    if (argument == "--frame") {
+      if (i + 1 == argc) {
+        error = "quillory: --frame needs a size, WIDTHxHEIGHT in pixels (for example --frame 1024x768)";
+        return std::nullopt;
+      }
       value = argv[++i];
     } else if (argument.starts_with("--frame=")) {
       value = argument.substr(8);

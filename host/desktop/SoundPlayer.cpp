@@ -1,9 +1,13 @@
 #include "host/desktop/SoundPlayer.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -12,14 +16,43 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kEffectChannels = 16;
+
+// Standard error goes nowhere while it lives: the sound libraries write their own lines
+// there when they look for a device that is not there, and one line of ours says it better.
+class QuietStandardError {
+ public:
+  QuietStandardError() : m_saved(::dup(STDERR_FILENO)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (m_saved >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (m_saved < 0) return;
+    ::dup2(m_saved, STDERR_FILENO);
+    ::close(m_saved);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int m_saved;
+};
+
 }  // namespace
 
 SoundPlayer::SoundPlayer(const AssetLocator& assets) : m_assets(assets) {
-  m_audioSystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!m_audioSystem) return;
-  Mix_Init(MIX_INIT_MP3);
-  m_open = Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
-  if (m_open) Mix_AllocateChannels(kEffectChannels);
+  {
+    const QuietStandardError quiet;
+    m_audioSystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (m_audioSystem) {
+      Mix_Init(MIX_INIT_MP3);
+      m_open = Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
+    }
+  }
+  if (m_open)
+    Mix_AllocateChannels(kEffectChannels);
+  else
+    noticeLog("no sound device: playing without sound");
 }
 
 SoundPlayer::~SoundPlayer() {

@@ -45,6 +45,7 @@ struct TextLayouter::Pass {
 
   Pass(FontLibrary& library, const TextStyle& style, const std::string& text)
       : fonts(library), chain(library.chain(style.fontName)), measureSize(style.fontSize * kMeasureScale) {
+    if (chain.empty()) return;  // no font at all: nothing can be measured or drawn
     for (char32_t c : decodeUtf8(text)) {
       if (c == U'\r') continue;
       chars.push_back(c == U'\n' ? c : c < 0x20 ? U' ' : c);

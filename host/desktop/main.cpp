@@ -1,6 +1,4 @@
 // The program a learner starts: the game in a window.
-#include <SDL.h>
-
 #include <cstdio>
 #include <string>
 
@@ -18,8 +16,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::DesktopHost host(*options);
-  if (!host.ready() || !host.start()) {
-    std::fprintf(stderr, "quillory: cannot open the game's window: %s\n", SDL_GetError());
+  if (!host.start()) {
+    std::fprintf(stderr, "quillory: %s\n", host.failure().c_str());
     return 1;
   }
   return host.run();

@@ -24,6 +24,8 @@ HeadlessHost::HeadlessHost(Size frame) : m_frame(frame) {
   ::setenv(kDataDirVariable, m_directory.c_str(), 1);
 }
 
+void HeadlessHost::quit() { Director::instance().applicationWillQuit(); }
+
 HeadlessHost::~HeadlessHost() {
   Director::instance().reset();
   Platform::uninstall();

@@ -42,6 +42,8 @@ class HeadlessHost final : public TextService, public ImageService, public Audio
   // --- input, in design coordinates
   void touch(TouchPhase phase, const std::vector<TouchPoint>& points);
   void tap(Vec2 point, int id = 1);
+  // The user ends the app from outside (the window closed, a signal), as a desktop does.
+  void quit();
 
   // --- text and images
   void setTextSize(const std::string& font, float size, const std::string& text, Size measured);

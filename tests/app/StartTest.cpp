@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
@@ -95,6 +97,7 @@ struct FirstSceneCase {
   const char* name;
   Marker marker;
   bool mainMenu;
+  bool toldWhy = false;  // a notice says why consent cannot be kept
 };
 
 class FirstSceneTest : public ::testing::TestWithParam<FirstSceneCase> {};
@@ -124,6 +127,14 @@ TEST_P(FirstSceneTest, IsTheMainMenuOnlyWhenTheMarkerFileExists) {
   ASSERT_TRUE(host.start());
   EXPECT_EQ(runningSceneAs<HelloWorld>() != nullptr, c.mainMenu);
   EXPECT_EQ(runningSceneAs<NoticeClass>() != nullptr, !c.mainMenu);
+  std::vector<std::string> notices;
+  for (const engine::LogLine& line : host.logLines())
+    if (line.notice) notices.push_back(line.text);
+  ASSERT_EQ(notices.size(), c.toldWhy ? 1u : 0u);
+  if (c.toldWhy) {
+    EXPECT_NE(notices[0].find("privacy.plist"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[0].find("terms of use come at every start"), std::string::npos) << notices[0];
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Markers, FirstSceneTest,
@@ -131,8 +142,18 @@ INSTANTIATE_TEST_SUITE_P(Markers, FirstSceneTest,
                                            FirstSceneCase{"EmptyFile", Marker::EmptyFile, true},
                                            FirstSceneCase{"NotAPropertyList", Marker::Garbage, true},
                                            FirstSceneCase{"WrittenMarker", Marker::Written, true},
-                                           FirstSceneCase{"FolderOfThatName", Marker::Folder, false}),
+                                           FirstSceneCase{"FolderOfThatName", Marker::Folder, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A save cut short by a crash leaves its temporary file; the next start clears it away.
+TEST(StartUp, RemovesWhatAnInterruptedSaveLeft) {
+  HeadlessHost host;
+  const std::string left = host.writableDirectory() + ".IniQuillory.plist.tmp-Ab12Cd";
+  std::ofstream{left} << "half a save";
+  std::filesystem::last_write_time(left, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+  ASSERT_TRUE(host.start());
+  EXPECT_FALSE(std::filesystem::exists(left));
+}
 
 // The consent screen comes until agree is tapped, the main menu from then on; nothing is
 // logged but the start hook's line.

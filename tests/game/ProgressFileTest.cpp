@@ -1,7 +1,13 @@
+#include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/files/FileUtils.h"
+#include "engine/files/PropertyList.h"
 #include "tests/game/GameFixture.h"
 
 namespace gametest {
@@ -65,6 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ProgressFileReadTest,
     ::testing::Values(
         FileCase{"NoFile", "", false, {0, 0, 0, 0}},
+        FileCase{"ByteOrderMarkBeforeTheXml",
+                 "\xEF\xBB\xBF" + plist(entry("strTotal", integer(12)) + entry("strvTip", integer(3)) +
+                                        entry("strScore", integer(9)) + entry("strSendChar", integer(40))),
+                 true,
+                 {12, 3, 9, 40}},
         FileCase{"FourIntegers",
                  plist(entry("strTotal", integer(12)) + entry("strvTip", integer(3)) + entry("strScore", integer(9)) +
                        entry("strSendChar", integer(40))),
@@ -163,6 +174,119 @@ TEST_F(GameTest, LifetimeCountersHoldAtTheLargestInt) {
   host.advance(1.6);
   EXPECT_EQ(countersOf(*game), (Counters{INT_MAX, INT_MAX, INT_MAX, INT_MAX}));
   EXPECT_EQ(text(201), "Total count:2147483647");
+}
+
+// Arrays within arrays, `depth` levels below the root dictionary.
+std::string nested(int depth) {
+  std::string xml;
+  for (int level = 0; level < depth; ++level) xml += "<array>";
+  for (int level = 0; level < depth; ++level) xml += "</array>";
+  return xml;
+}
+
+// Files that the reader does not take may hold a learner's counts: the save keeps them.
+struct UnreadCase {
+  const char* name;
+  std::string bytes;
+};
+
+class UnreadFileTest : public GameTest, public ::testing::WithParamInterface<UnreadCase> {
+ protected:
+  std::vector<std::string> keptCopies() const {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(host.writableDirectory()))
+      if (file.path().filename().string().starts_with("IniQuillory.plist.unread-")) names.push_back(file.path());
+    return names;
+  }
+  std::vector<std::string> notices() const {
+    std::vector<std::string> lines;
+    for (const engine::LogLine& line : host.logLines())
+      if (line.notice) lines.push_back(line.text);
+    return lines;
+  }
+};
+
+TEST_P(UnreadFileTest, IsMovedAsideBeforeTheSaveReplacesIt) {
+  writeFile(progressPath(host), GetParam().bytes);
+  open(1, 1);
+  press("back");
+
+  const std::vector<std::string> kept = keptCopies();
+  ASSERT_EQ(kept.size(), 1u);
+  std::ifstream in(kept[0], std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), GetParam().bytes);
+  EXPECT_EQ(engine::FileUtils::readValueMap(progressPath(host)).size(), 4u);
+  ASSERT_EQ(notices().size(), 1u);
+  EXPECT_NE(notices()[0].find(std::filesystem::path(kept[0]).filename().string()), std::string::npos) << notices()[0];
+
+  // The file just written is the game's own: the next save replaces it.
+  open(1, 1);
+  press("back");
+  EXPECT_EQ(keptCopies().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadFileTest,
+    ::testing::Values(
+        UnreadCase{"ThreeEntries", plist(entry("strTotal", integer(12)) + entry("strvTip", integer(3)) +
+                                         entry("strScore", integer(9)))},
+        UnreadCase{"Damaged", withScore(integer(9)).substr(0, 200)},
+        UnreadCase{"NotAPropertyList", "strTotal=12\nstrvTip=3\nstrScore=9\nstrSendChar=40\n"},
+        UnreadCase{"OverTheSizeLimit", withScore(integer(9)) + std::string(engine::kMaxPropertyListBytes, ' ')},
+        UnreadCase{"NestedPastTheDepthLimit",
+                   plist(entry("strTotal", integer(1)) + entry("strvTip", integer(2)) + entry("strScore", integer(3)) +
+                         entry("strSendChar", nested(engine::kMaxPropertyListDepth)))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnreadFileTest, KeepsTheThreeNewestCopies) {
+  for (int save = 0; save < 5; ++save) {
+    writeFile(progressPath(host), "not a property list " + std::to_string(save));
+    open(1, 1);
+    press("back");
+  }
+  const std::vector<std::string> kept = keptCopies();
+  ASSERT_EQ(kept.size(), 3u);
+  std::vector<std::string> contents;
+  for (const std::string& path : kept) {
+    std::ifstream in(path, std::ios::binary);
+    contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents,
+            (std::vector<std::string>{"not a property list 2", "not a property list 3", "not a property list 4"}));
+}
+
+TEST_F(UnreadFileTest, AFailedSaveIsToldOnceAndTheGameGoesOn) {
+  std::filesystem::create_directory(progressPath(host));
+  for (int save = 0; save < 2; ++save) {
+    open(1, 1);
+    press("back");
+    EXPECT_EQ(game(), nullptr) << "back returns to the main menu";
+  }
+  ASSERT_EQ(notices().size(), 1u);
+  EXPECT_NE(notices()[0].find("IniQuillory.plist: a folder stands in its place"), std::string::npos) << notices()[0];
+}
+
+// Leaving the app from a game keeps its counts as "back" does; from elsewhere nothing is written.
+TEST_F(GameTest, QuittingTheAppDuringAGameSavesItsCounters) {
+  QuilloryT* game = open(1, 1);
+  ASSERT_TRUE(answerRight());
+  const Counters counts = countersOf(*game);
+  host.quit();
+  const engine::ValueMap saved = engine::FileUtils::readValueMap(progressPath(host));
+  ASSERT_EQ(saved.size(), 4u);
+  EXPECT_EQ(
+      (Counters{static_cast<int>(saved.at("strTotal").asInt()), static_cast<int>(saved.at("strvTip").asInt()),
+                static_cast<int>(saved.at("strScore").asInt()), static_cast<int>(saved.at("strSendChar").asInt())}),
+      counts);
+}
+
+TEST_F(GameTest, QuittingTheAppOutsideAGameWritesNothing) {
+  open(1, 1);
+  press("back");
+  std::filesystem::remove(progressPath(host));
+  host.quit();
+  EXPECT_FALSE(std::filesystem::exists(progressPath(host)));
 }
 
 TEST_F(GameTest, OnlyBackWritesTheFile) {

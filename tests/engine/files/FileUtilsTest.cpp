@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "FilesTestSupport.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -140,6 +142,46 @@ TEST(WriteValueMap, FailedReplaceRemovesTheTemporaryFile) {
   EXPECT_FALSE(FileUtils::writeValueMap({{"a", 1}}, folder.path() + "IniQuillory.plist"));
   EXPECT_EQ(folder.names(), std::vector<std::string>{"IniQuillory.plist"});
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "IniQuillory.plist/inside"));
+}
+
+// The callers go on without looking at the result, so the reason is told, once per path and cause.
+TEST(WriteValueMap, AFailureIsToldOnceWithThePathAndTheReason) {
+  const TemporaryFolder folder;
+  std::vector<LogLine> lines;
+  setLogSink([&](const LogLine& line) { lines.push_back(line); });
+  const std::string path = folder.path() + "privacy.plist";
+  std::filesystem::create_directory(path);
+  EXPECT_FALSE(FileUtils::writeValueMap({{"privacy", "1"}}, path));
+  EXPECT_FALSE(FileUtils::writeValueMap({{"privacy", "1"}}, path));
+  EXPECT_FALSE(FileUtils::writeValueMap({{"a", 1}}, folder.path() + "missing/list.plist"));
+  setLogSink({});
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].notice);
+  EXPECT_EQ(lines[0].text, "cannot save " + path + ": a folder stands in its place");
+  EXPECT_EQ(lines[1].text, "cannot save " + folder.path() + "missing/list.plist: No such file or directory");
+}
+
+TEST(RemoveStaleTemporaryFiles, RemovesOnlyOurOwnOlderThanAMinute) {
+  const TemporaryFolder folder;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const struct {
+    std::string name;
+    std::chrono::seconds age;
+    bool stays;
+  } files[] = {
+      {".IniQuillory.plist.tmp-a1B2c3", std::chrono::seconds(120), false},
+      {".privacy.plist.tmp-Zz9yX8", std::chrono::seconds(3600), false},
+      {".IniQuillory.plist.tmp-q1w2e3", std::chrono::seconds(5), true},  // a save under way
+      {"IniQuillory.plist", std::chrono::seconds(3600), true},
+      {"notes.tmp-a1B2c3", std::chrono::seconds(3600), true},  // not hidden: not ours
+      {".other.tmp-short", std::chrono::seconds(3600), true},  // not mkstemp's six letters
+  };
+  for (const auto& file : files) {
+    writeBytes(folder.path() + file.name, "x");
+    std::filesystem::last_write_time(folder.path() + file.name, now - file.age);
+  }
+  FileUtils::removeStaleTemporaryFiles(folder.path());
+  for (const auto& file : files) EXPECT_EQ(std::filesystem::exists(folder.path() + file.name), file.stays) << file.name;
 }
 
 TEST(WriteValueMap, FailsForAPathWithoutAFileName) {
