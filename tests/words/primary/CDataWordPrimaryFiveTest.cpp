@@ -62,6 +62,7 @@ constexpr PinnedEntry pinnedEntries[] = {
     {19, 0, "report", ""},
     {19, 15, "trunk", ""},
 
+    {1, 7, "him", "[hɪm]他(宾格)"},
     {1, 13, "university", "[,ju:ni'və:səti]"},
     {7, 1, "conditioner", "air-_?_空调"},
     {14, 2, "March", "Mar[mɑ:tʃ]三月"},
