@@ -52,6 +52,7 @@ struct AffineTransform {
   AffineTransform inverted() const;
   // The axis-aligned bounds of a rectangle under this transform.
   Rect apply(const Rect& r) const;
+  constexpr bool operator==(const AffineTransform&) const = default;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ struct DrawCommand {
   TextStyle style;
   TextAlignment alignment;
   bool boxed = false;  // Text: wraps inside a fixed box rather than being sized to its text
+  bool operator==(const DrawCommand&) const = default;
 };
 
 using DrawList = std::vector<DrawCommand>;

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "host/desktop/FrameDamage.h"
 
 namespace engine {
 
@@ -53,11 +54,10 @@ constexpr Coverage kCoverage[] = {{U'中', "Chinese", "fonts-noto-cjk"}, {U'ə',
 DesktopHost::SdlSession::SdlSession(bool offscreen) {
   if (offscreen) {
     overrideHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    overrideHint(SDL_HINT_RENDER_DRIVER, "software");
-    // The window's pixels stay in memory: no GL renderer is made to show them.
-    overrideHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     overrideHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
+  // The window's surface is the display's own shared memory, not a GL texture.
+  overrideHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Mouse presses stay mouse presses; SDL's mouse events made from touches are told apart.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -145,9 +145,17 @@ bool DesktopHost::openWindow() {
   const Size size = windowSizeFor(m_options.frame, available);
   m_window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                                   static_cast<int>(size.height), SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
-  if (!m_window) return false;
-  m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED));
-  if (!m_renderer) m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
+  return m_window && makeRenderer();
+}
+
+bool DesktopHost::makeRenderer() {
+  // Textures belong to the renderer that made them.
+  m_texts.clear();
+  m_images.clearTextures();
+  m_renderer.reset();
+  SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
+  if (surface) m_renderer.reset(SDL_CreateSoftwareRenderer(surface));
+  m_redrawAll = true;
   return m_renderer != nullptr;
 }
 
@@ -212,7 +220,12 @@ void DesktopHost::handle(const SDL_Event& event, double now) {
     return;
   }
   m_input.handle(event, pointMapping());
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) m_redrawAll = true;
   if (event.type != SDL_WINDOWEVENT) return;
+  if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) makeRenderer();
+  if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+      event.window.event == SDL_WINDOWEVENT_SHOWN)
+    m_showAll = true;
   // Minimised and restored are the phone's background and foreground; the sound goes on.
   if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_minimised) {
     m_minimised = true;
@@ -225,13 +238,43 @@ void DesktopHost::handle(const SDL_Event& event, double now) {
 }
 
 void DesktopHost::drawFrame(const DrawList& frame) {
-  if (m_renderer) m_drawer.draw(m_renderer.get(), frame, designSize());
+  if (!m_renderer) return;
+  m_drawer.draw(m_renderer.get(), frame, designSize());
+  m_shown = frame;
+  m_redrawAll = false;
+}
+
+void DesktopHost::showAll() {
+  SDL_UpdateWindowSurface(m_window.get());
+  m_showAll = false;
 }
 
 void DesktopHost::present(const DrawList& frame) {
   if (!m_renderer) return;
-  drawFrame(frame);
-  SDL_RenderPresent(m_renderer.get());
+  if (!m_redrawAll && frame == m_shown) {
+    ++m_presents.unchanged;
+    if (m_showAll) showAll();
+    return;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
+  const std::optional<std::vector<SDL_Rect>> damage =
+      m_redrawAll ? std::nullopt : frameDamage(m_shown, frame, pixelMapping(), {0, 0, width, height});
+  if (!damage) {
+    ++m_presents.whole;
+    drawFrame(frame);
+    showAll();
+    return;
+  }
+  ++m_presents.partial;
+  m_drawer.drawAreas(m_renderer.get(), frame, designSize(), *damage);
+  m_shown = frame;
+  if (m_showAll) {
+    showAll();
+  } else if (!damage->empty()) {
+    SDL_UpdateWindowSurfaceRects(m_window.get(), damage->data(), static_cast<int>(damage->size()));
+  }
 }
 
 Size DesktopHost::measureText(const TextStyle& style, const std::string& text) {

@@ -24,6 +24,8 @@ namespace engine {
 
 // The host that a learner runs: a window, its frame loop, drawing, fonts, images, sound, and
 // the mouse and fingers as touches, on SDL2. It plays the part of a phone's host. One at a time.
+// Frames are drawn in software into the window's surface. A frame like the one on screen is
+// neither drawn nor shown; one that differs is drawn again only where it changed.
 class DesktopHost final : public TextService, public ImageService, public AudioService, public DisplayService {
  public:
   explicit DesktopHost(HostOptions options = {}, AssetLocator assets = AssetLocator());
@@ -54,6 +56,13 @@ class DesktopHost final : public TextService, public ImageService, public AudioS
 
   // Draws a frame without showing it, so that its pixels can be read back.
   void drawFrame(const DrawList& frame);
+  // How the frames so far reached the screen: drawn whole, drawn in part, or left as they were.
+  struct PresentCounts {
+    int whole = 0;
+    int partial = 0;
+    int unchanged = 0;
+  };
+  const PresentCounts& presentCounts() const { return m_presents; }
 
   SDL_Window* window() const { return m_window.get(); }
   SDL_Renderer* renderer() const { return m_renderer.get(); }
@@ -79,6 +88,10 @@ class DesktopHost final : public TextService, public ImageService, public AudioS
   void titleWindow();
   void handle(const SDL_Event& event, double now);
   bool readyToStart();
+  // The renderer draws into the window's own surface, in memory: no GL driver is loaded, and
+  // only the rectangles that changed are sent to the screen.
+  bool makeRenderer();
+  void showAll();
   void openWindowOrSayWhy();
   bool started(bool launched);
   bool fontsUsable();
@@ -116,6 +129,10 @@ class DesktopHost final : public TextService, public ImageService, public AudioS
   FrameClock m_clock;
   GLContextAttrs m_contextAttributes;
   std::string m_failure;
+  DrawList m_shown;         // the frame on screen
+  bool m_redrawAll = true;  // the window's pixels are not m_shown's (new, resized)
+  bool m_showAll = false;   // the window's pixels are right but the screen lost them
+  PresentCounts m_presents;
   bool m_minimised = false;
   bool m_ended = false;
 };

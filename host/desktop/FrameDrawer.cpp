@@ -1,33 +1,66 @@
 #include "host/desktop/FrameDrawer.h"
 
+#include "host/desktop/FrameDamage.h"
+
 namespace engine {
 
-void FrameDrawer::draw(SDL_Renderer* renderer, const DrawList& frame, Size design) {
+namespace {
+ViewMapping mappingOf(SDL_Renderer* renderer, Size design) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
-  const ViewMapping mapping{design, {static_cast<float>(width), static_cast<float>(height)}};
+  return {design, {static_cast<float>(width), static_cast<float>(height)}};
+}
+}  // namespace
 
+void FrameDrawer::draw(SDL_Renderer* renderer, const DrawList& frame, Size design) {
+  const ViewMapping mapping = mappingOf(renderer, design);
+  SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   m_texts.beginFrame();
-  for (const DrawCommand& step : frame) {
-    if (step.color.a == 0 || step.size.width <= 0 || step.size.height <= 0) continue;
-    switch (step.kind) {
-      case DrawCommand::Kind::Rect:
-        drawQuad(renderer, step, mapping, nullptr);
-        break;
-      case DrawCommand::Kind::Image:
-        if (SDL_Texture* texture = m_images.texture(renderer, step.image)) drawQuad(renderer, step, mapping, texture);
-        break;
-      case DrawCommand::Kind::Text:
-        if (SDL_Texture* texture = m_texts.texture(renderer, step, mapping.scale()))
-          drawQuad(renderer, step, mapping, texture);
-        break;
-    }
-  }
+  for (const DrawCommand& step : frame) drawStep(renderer, step, mapping);
   m_texts.endFrame();
+}
+
+void FrameDrawer::drawAreas(SDL_Renderer* renderer, const DrawList& frame, Size design,
+                            const std::vector<SDL_Rect>& areas) {
+  const ViewMapping mapping = mappingOf(renderer, design);
+  std::vector<SDL_Rect> bounds;
+  bounds.reserve(frame.size());
+  for (const DrawCommand& step : frame) bounds.push_back(pixelBounds(step, mapping));
+
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  m_texts.beginFrame();
+  for (const SDL_Rect& area : areas) {
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &area);
+    for (std::size_t i = 0; i < frame.size(); ++i)
+      if (SDL_HasIntersection(&bounds[i], &area)) drawStep(renderer, frame[i], mapping);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  // Texts left as they are on screen keep their textures for the frames that draw them again.
+  for (const DrawCommand& step : frame)
+    if (step.kind == DrawCommand::Kind::Text) m_texts.keep(step, mapping.scale());
+  m_texts.endFrame();
+}
+
+void FrameDrawer::drawStep(SDL_Renderer* renderer, const DrawCommand& step, const ViewMapping& mapping) {
+  if (step.color.a == 0 || step.size.width <= 0 || step.size.height <= 0) return;
+  switch (step.kind) {
+    case DrawCommand::Kind::Rect:
+      drawQuad(renderer, step, mapping, nullptr);
+      break;
+    case DrawCommand::Kind::Image:
+      if (SDL_Texture* texture = m_images.texture(renderer, step.image)) drawQuad(renderer, step, mapping, texture);
+      break;
+    case DrawCommand::Kind::Text:
+      if (SDL_Texture* texture = m_texts.texture(renderer, step, mapping.scale()))
+        drawQuad(renderer, step, mapping, texture);
+      break;
+  }
 }
 
 void FrameDrawer::drawQuad(SDL_Renderer* renderer, const DrawCommand& step, const ViewMapping& mapping,

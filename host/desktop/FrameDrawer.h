@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/render/DrawList.h"
 #include "host/desktop/ImageStore.h"
 #include "host/desktop/TextTextures.h"
@@ -16,9 +18,13 @@ class FrameDrawer {
  public:
   FrameDrawer(ImageStore& images, TextTextures& texts) : m_images(images), m_texts(texts) {}
 
+  // The whole frame.
   void draw(SDL_Renderer* renderer, const DrawList& frame, Size design);
+  // Only the pixels inside `areas`, which must not overlap: everything under them, in order.
+  void drawAreas(SDL_Renderer* renderer, const DrawList& frame, Size design, const std::vector<SDL_Rect>& areas);
 
  private:
+  void drawStep(SDL_Renderer* renderer, const DrawCommand& step, const ViewMapping& mapping);
   void drawQuad(SDL_Renderer* renderer, const DrawCommand& step, const ViewMapping& mapping, SDL_Texture* texture);
 
   ImageStore& m_images;

@@ -21,6 +21,17 @@ ImageStore::Image& ImageStore::image(const std::string& file) {
   return m_images.emplace(file, loaded).first->second;
 }
 
+void ImageStore::clearTextures() {
+  for (auto it = m_images.begin(); it != m_images.end();) {
+    if (it->second.texture) {
+      SDL_DestroyTexture(it->second.texture);
+      it = m_images.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 std::optional<Size> ImageStore::pixelSize(const std::string& file) { return image(file).size; }
 
 SDL_Texture* ImageStore::texture(SDL_Renderer* renderer, const std::string& file) {

@@ -25,6 +25,8 @@ class ImageStore {
   std::optional<Size> pixelSize(const std::string& file);
   // Null when the image cannot be had.
   SDL_Texture* texture(SDL_Renderer* renderer, const std::string& file);
+  // Lets go of the textures (their renderer is about to go); the pixels are read again.
+  void clearTextures();
 
  private:
   struct Image {

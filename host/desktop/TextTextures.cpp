@@ -13,13 +13,16 @@ float alignedOffset(float room, float used, bool centred, bool atEnd) {
 }
 }  // namespace
 
-TextTextures::~TextTextures() {
+TextTextures::~TextTextures() { clear(); }
+
+void TextTextures::clear() {
   for (auto& [key, entry] : m_entries)
     if (entry.texture) SDL_DestroyTexture(entry.texture);
+  m_entries.clear();
 }
 
-SDL_Texture* TextTextures::texture(SDL_Renderer* renderer, const DrawCommand& text, float pixelScale) {
-  Key key{text.text,
+TextTextures::Key TextTextures::keyOf(const DrawCommand& text, float pixelScale) {
+  return {text.text,
           text.style.fontName,
           text.style.fontSize,
           text.style.assetFontFirst,
@@ -29,6 +32,15 @@ SDL_Texture* TextTextures::texture(SDL_Renderer* renderer, const DrawCommand& te
           static_cast<int>(text.alignment.vertical),
           text.boxed,
           pixelScale};
+}
+
+void TextTextures::keep(const DrawCommand& text, float pixelScale) {
+  const auto found = m_entries.find(keyOf(text, pixelScale));
+  if (found != m_entries.end()) found->second.lastFrame = m_frame;
+}
+
+SDL_Texture* TextTextures::texture(SDL_Renderer* renderer, const DrawCommand& text, float pixelScale) {
+  Key key = keyOf(text, pixelScale);
   auto found = m_entries.find(key);
   if (found != m_entries.end()) {
     found->second.lastFrame = m_frame;

@@ -26,10 +26,14 @@ class TextTextures {
   // its whole rectangle; null when there is nothing to draw.
   SDL_Texture* texture(SDL_Renderer* renderer, const DrawCommand& text, float pixelScale);
 
-  // Textures that a frame did not use are let go when it ends.
+  // Keeps the texture of a text that stays on screen without being drawn again.
+  void keep(const DrawCommand& text, float pixelScale);
+  // Textures that a frame neither used nor kept are let go when it ends.
   void beginFrame() { ++m_frame; }
   void endFrame();
   std::size_t size() const { return m_entries.size(); }
+  // Lets go of every texture (their renderer is about to go).
+  void clear();
 
  private:
   using Key = std::tuple<std::string, std::string, float, bool, float, float, int, int, bool, float>;
@@ -37,6 +41,7 @@ class TextTextures {
     SDL_Texture* texture = nullptr;
     unsigned long lastFrame = 0;
   };
+  static Key keyOf(const DrawCommand& text, float pixelScale);
   SDL_Surface* render(const DrawCommand& text, float pixelScale, int width, int height);
 
   FontLibrary& m_fonts;

@@ -184,6 +184,50 @@ TEST_F(Drawing, ALabelsTextIsRenderedOnceAndKeptUntilItChanges) {
   EXPECT_EQ(texts.size(), 0u);
 }
 
+// The host shows a frame like the last one without drawing it, and one that differs by
+// drawing only where it changed: the pixels are the same as when the frame is drawn whole.
+TEST_F(Drawing, AFrameDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
+  scene->addChild(engine::LayerColor::create({32, 78, 139, 255}, 1024, 768));
+  auto* still = engine::Label::createWithSystemFont("[ˈkʌlə] 颜色 still", "Arial", 30);
+  still->setPosition(300, 600);
+  scene->addChild(still);
+  auto* falling = engine::Label::createWithSystemFont("()olor", "Arial", 34);
+  falling->setPosition(512, 500);
+  scene->addChild(falling);
+  auto* counter = engine::Label::createWithSystemFont("Total count:1", "Arial", 20);
+  counter->setPosition(100, 740);
+  scene->addChild(counter);
+  auto* flower = engine::Sprite::create("xiaohonghua2.png");
+  ASSERT_NE(flower, nullptr);
+  flower->setPosition(380, 500);
+  scene->addChild(flower);
+  auto* leaving = engine::LayerColor::create({200, 40, 40, 255}, 80, 40);
+  leaving->setPosition(700, 200);
+  scene->addChild(leaving);
+
+  engine::DesktopHost& host = view.host;
+  host.present(Director::instance().drawScene());
+  host.present(Director::instance().drawScene());
+  EXPECT_EQ(host.presentCounts().whole, 1);
+  EXPECT_EQ(host.presentCounts().unchanged, 1);
+
+  falling->setPosition(512, 470.5f);
+  counter->setString("Total count:2");
+  flower->setRotation(30);
+  flower->setScale(1.5f);
+  leaving->removeFromParent();
+  auto* arriving = engine::Label::createWithSystemFont("z", "fonts/Thonburi.ttf", 40);
+  arriving->setPosition(512, 60);
+  scene->addChild(arriving);
+  const engine::DrawList next = Director::instance().drawScene();
+  host.present(next);
+  EXPECT_EQ(host.presentCounts().partial, 1);
+  const hosttest::FramePixels inParts(host);
+
+  host.drawFrame(next);
+  EXPECT_EQ(inParts.differingPixels(hosttest::FramePixels(host)), 0);
+}
+
 // A 10 x 10 picture with a different colour in each quarter.
 class DrawingSprites : public Drawing {
  protected:

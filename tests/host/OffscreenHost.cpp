@@ -72,6 +72,14 @@ int FramePixels::inkCount(const SDL_Rect& area, int threshold) const {
   return count;
 }
 
+int FramePixels::differingPixels(const FramePixels& other) const {
+  if (m_width != other.m_width || m_height != other.m_height) return m_width * m_height;
+  int count = 0;
+  for (std::size_t at = 0; at < m_rgba.size(); at += 4)
+    count += std::equal(m_rgba.begin() + at, m_rgba.begin() + at + 4, other.m_rgba.begin() + at) ? 0 : 1;
+  return count;
+}
+
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "quillory-host-XXXXXX").string();
   if (::mkdtemp(pattern.data())) path = pattern;

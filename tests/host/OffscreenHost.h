@@ -37,6 +37,8 @@ class FramePixels {
   // The smallest pixel rectangle holding every pixel brighter than `threshold` in any channel.
   SDL_Rect inkBounds(int threshold = 40) const;
   int inkCount(const SDL_Rect& area, int threshold = 40) const;
+  // The pixels in which the two frames differ.
+  int differingPixels(const FramePixels& other) const;
 
  private:
   engine::ViewMapping m_mapping;
