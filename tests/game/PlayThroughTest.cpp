@@ -90,5 +90,25 @@ TEST_F(PlayThroughTest, AnEmptySlotInsideAChapterEndsItThere) {
                                       "继续努力啊！", "[再来学习一次]", "[进入下一关]"}));
 }
 
+// The first grade of primary school has 13 chapters of 11 words.
+TEST_F(PlayThroughTest, NextOnTheSecondToLastChapterLeadsToAPanelWithoutNext) {
+  open(2, 12, 11);  // at the end of chapter 12
+  ASSERT_EQ(panels().size(), 1u);
+  press("进入下一关");
+  EXPECT_EQ(iLevel, 13);
+  EXPECT_EQ(text(QuilloryT::kMeaningTag), "ice_?_冰淇淋");
+
+  for (int word = 0; word < 10; ++word) {
+    SCOPED_TRACE(word);
+    answerAndWaitForTheFlower();
+  }
+  ASSERT_TRUE(answerRight());
+  ASSERT_EQ(panels().size(), 1u);
+  EXPECT_EQ(panelTexts(panels()[0]),
+            (std::vector<std::string>{"Current tip count:0", "Current correct count:10", "Current answer count:11",
+                                      "你很棒！继续加油！", "[再来学习一次]"}));
+  EXPECT_EQ(iLevel, 13);
+}
+
 }  // namespace
 }  // namespace gametest
