@@ -1,5 +1,8 @@
 #include "game/QuilloryT.h"
 
+#include <memory>
+#include <new>
+
 #include "engine/director/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "game/GameLook.h"
@@ -13,7 +16,10 @@ engine::Scene* QuilloryT::createScene() {
   return scene;
 }
 
-QuilloryT* QuilloryT::create() { return engine::makeNode<QuilloryT>(); }
+// The game, holding every bank, is one large block: without storage for it there is simply no
+// game. `QuilloryT()` zero-fills the block before constructing in it. Running out while the
+// banks are built still passes the failure on.
+QuilloryT* QuilloryT::create() { return engine::initNode(std::unique_ptr<QuilloryT>(new (std::nothrow) QuilloryT())); }
 
 // The arrays go first, so that the labels they still hold are let go before the banks.
 QuilloryT::~QuilloryT() {

@@ -12,6 +12,8 @@ class Application {
   virtual ~Application();
 
   static Application* instance();
+  // Applications alive right now, for checks that a replaced one was destroyed.
+  static int liveCount();
 
   virtual bool applicationDidFinishLaunching() = 0;
   virtual void applicationDidEnterBackground() = 0;

@@ -140,14 +140,20 @@ class Node : public Ref {
   bool m_running = false;
 };
 
-// Creates, initialises and hands a node to the deferred release; null when init fails. A node
-// whose init runs out of storage is destroyed before the failure passes on.
-template <class T, class... Args>
-T* makeNode(Args&&... args) {
-  std::unique_ptr<T> node(new T(std::forward<Args>(args)...));
-  if (!node->init()) return nullptr;
+// Initialises a node made by the caller and hands it to the deferred release; null when there
+// is no node or its init fails. A node whose init runs out of storage is destroyed before the
+// failure passes on.
+template <class T>
+T* initNode(std::unique_ptr<T> node) {
+  if (!node || !node->init()) return nullptr;
   node->autorelease();
   return node.release();
+}
+
+// Creates, initialises and hands a node to the deferred release; null when init fails.
+template <class T, class... Args>
+T* makeNode(Args&&... args) {
+  return initNode(std::unique_ptr<T>(new T(std::forward<Args>(args)...)));
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@ HeadlessHost::~HeadlessHost() {
   Platform::uninstall();
   setLogSink({});
   runtime::setTimeSource({});
+  runtime::setSeedSink({});
   runtime::setRandomSource({});
   if (m_previousDataDir)
     ::setenv(kDataDirVariable, m_previousDataDir->c_str(), 1);

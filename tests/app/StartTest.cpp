@@ -76,11 +76,14 @@ TEST(StartHook, CalledTwiceLeavesOneDelegateTheSecond) {
   quilloryAppStart(nullptr);
   const Application* first = Application::instance();
   ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Application::liveCount(), 1);
   quilloryAppStart(nullptr);
   const Application* second = Application::instance();
   ASSERT_NE(second, nullptr);
   // Both were alive at once: the second was made before the first was destroyed.
   EXPECT_NE(second, first);
+  // The first is gone: the second is the one delegate alive.
+  EXPECT_EQ(Application::liveCount(), 1);
 
   ASSERT_EQ(host.logLines().size(), 2u);
   for (const engine::LogLine& line : host.logLines()) {

@@ -62,17 +62,31 @@ INSTANTIATE_TEST_SUITE_P(
                       kEncouragement + "|[" + kRepeat + "]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameTest, LaysThePanelByTheVisibleSizeWithItsLinesAtFractions) {
+struct PanelLayoutCase {
+  const char* name;
+  Size frame;
+  Vec2 corner;  // the lower left corner, by the visible size alone
+  Size size;
+};
+
+class PanelLayoutTest : public GameTest, public ::testing::WithParamInterface<PanelLayoutCase> {
+ protected:
+  PanelLayoutTest() : GameTest(GetParam().frame) {}
+};
+
+TEST_P(PanelLayoutTest, LaysThePanelByTheVisibleSizeWithItsLinesAtFractions) {
+  const PanelLayoutCase& c = GetParam();
   QuilloryT* game = open(1, 1, 30);
   auto* panel = dynamic_cast<engine::LayerColor*>(panels().at(0));
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->zOrder(), 10);
   EXPECT_EQ(panel->color(), (engine::Color3B{240, 72, 99}));
   EXPECT_EQ(panel->opacity(), 255);
-  EXPECT_EQ(panel->position(), (Vec2{256, 256}));
-  EXPECT_EQ(panel->contentSize(), (Size{512, 307.2f}));
-  const std::vector<Vec2> centres{{256, 0.7f * 307.2f}, {256, 0.6f * 307.2f},        {256, 0.5f * 307.2f},
-                                  {256, 0.4f * 307.2f}, {0.2f * 512, 0.2f * 307.2f}, {0.7f * 512, 0.2f * 307.2f}};
+  EXPECT_EQ(panel->position(), c.corner);
+  EXPECT_EQ(panel->contentSize(), c.size);
+  const float w = c.size.width, h = c.size.height;
+  const std::vector<Vec2> centres{{0.5f * w, 0.7f * h}, {0.5f * w, 0.6f * h}, {0.5f * w, 0.5f * h},
+                                  {0.5f * w, 0.4f * h}, {0.2f * w, 0.2f * h}, {0.7f * w, 0.2f * h}};
   ASSERT_EQ(panel->children().size(), centres.size());
   for (std::size_t i = 0; i < centres.size(); ++i) EXPECT_EQ(panel->children()[i]->position(), centres[i]) << i;
   EXPECT_EQ(dynamic_cast<Label*>(panel->children()[0].get())->style(), (engine::TextStyle{"Marker Felt", 12, false}));
@@ -80,6 +94,13 @@ TEST_F(GameTest, LaysThePanelByTheVisibleSizeWithItsLinesAtFractions) {
   EXPECT_EQ(repeat->style(), (engine::TextStyle{"Thonburi", 12, false}));
   EXPECT_EQ(game->getChildByTag(QuilloryT::kPanelTag), panel);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelLayoutTest,
+                         ::testing::Values(PanelLayoutCase{"FourByThree", {1024, 768}, {256, 256}, {512, 307.2f}},
+                                           // Visible 1024 x 614.4; the origin (0, 76.8) is not added.
+                                           PanelLayoutCase{
+                                               "FiveByThree", {800, 480}, {256, 204.800003f}, {512, 245.76001f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RatingCase {
   const char* name;

@@ -167,13 +167,29 @@ TEST_F(GameTest, PauseTwiceOrStartWhileRunningChangesNothingFurther) {
   EXPECT_LT(question()->position().y, at.y);
 }
 
-TEST_F(GameTest, BackSavesAndOpensTheMainMenuLeavingThePauseOn) {
-  open(1, 1);
-  press("pause");
+struct PausedCase {
+  const char* name;
+  int chapter, index;  // where the game opens
+  bool pressPause;     // else the chapter ends at once and its panel pauses the engine
+};
+
+class BackWhilePausedTest : public GameTest, public ::testing::WithParamInterface<PausedCase> {};
+
+TEST_P(BackWhilePausedTest, SavesAndOpensTheMainMenuLeavingThePauseOn) {
+  const PausedCase& c = GetParam();
+  QuilloryT* game = open(1, c.chapter, c.index);
+  if (c.pressPause) press("pause");
+  ASSERT_TRUE(Director::instance().isPaused());
+  ASSERT_EQ(panels().size(), c.pressPause ? 0u : 1u);
+  const int asked = game->totalCount;
   press("back");
   EXPECT_NE(dynamic_cast<HelloWorld*>(Director::instance().runningScene()), nullptr);
   EXPECT_TRUE(Director::instance().isPaused());
-  EXPECT_TRUE(engine::FileUtils::fileExists(host.writableDirectory() + "IniQuillory.plist"));
+  const engine::ValueMap saved = engine::FileUtils::readValueMap(host.writableDirectory() + "IniQuillory.plist");
+  EXPECT_EQ(saved, (engine::ValueMap{{"strTotal", engine::Value(asked)},
+                                     {"strvTip", engine::Value(0)},
+                                     {"strScore", engine::Value(0)},
+                                     {"strSendChar", engine::Value(0)}}));
 
   // The next game stands still until its own "start".
   QuilloryT* next = open(1, 1);
@@ -183,8 +199,13 @@ TEST_F(GameTest, BackSavesAndOpensTheMainMenuLeavingThePauseOn) {
   press("start");
   host.advance(1);
   EXPECT_LT(question()->position().y, at.y);
-  EXPECT_EQ(next->totalCount, 2);
+  EXPECT_EQ(next->totalCount, asked + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pauses, BackWhilePausedTest,
+                         ::testing::Values(PausedCase{"ByThePauseButton", 1, 0, true},
+                                           PausedCase{"ByTheEndOfChapterPanel", 1, 30, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gametest

@@ -43,18 +43,26 @@ INSTANTIATE_TEST_SUITE_P(FirstWord, CounterLinesTest,
                                            LineCase{208, "Current answer count:0", {819.2f, 688}}),
                          [](const auto& info) { return "Tag" + std::to_string(info.param.tag); });
 
-class ShortScreenTest : public GameTest {
- protected:
-  ShortScreenTest() : GameTest({1024, 576}) {}
+struct ScreenCase {
+  const char* name;
+  Size frame;
+  Vec2 origin;
+  float titleY, lastLineY;  // the title at the visible height, the eighth counter line 80 below
 };
 
-// Visible 1024 x 576 from (0, 96): the background alone follows the origin; the counter label
-// and icon go by the window, the lines by the visible size.
-TEST_F(ShortScreenTest, PlacesBackgroundCountersAndLinesByTheirOwnMeasures) {
+class ShortScreenTest : public GameTest, public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  ShortScreenTest() : GameTest(GetParam().frame) {}
+};
+
+// The background alone follows the visible origin; the counter label and icon go by the window,
+// the lines by the visible size.
+TEST_P(ShortScreenTest, PlacesBackgroundCountersAndLinesByTheirOwnMeasures) {
+  const ScreenCase& c = GetParam();
   QuilloryT* game = open(1, 1);
   auto* background = dynamic_cast<engine::LayerColor*>(game->children().front().get());
   ASSERT_NE(background, nullptr);
-  EXPECT_EQ(background->position(), (Vec2{0, 96}));
+  EXPECT_EQ(background->position(), c.origin);
   EXPECT_EQ(background->contentSize(), (Size{1024, 768}));
   EXPECT_EQ(background->color(), (engine::Color3B{32, 78, 139}));
   EXPECT_FALSE(background->cascadesColor());
@@ -63,11 +71,19 @@ TEST_F(ShortScreenTest, PlacesBackgroundCountersAndLinesByTheirOwnMeasures) {
   // 20 units of "flower:" + 0.3 x 1024 + 12.
   EXPECT_EQ(game->getChildByTag(QuilloryT::kCounterIconTag)->position(), (Vec2{20 + 0.3f * 1024 + 12, 0.65f * 768}));
   EXPECT_EQ(game->getChildByTag(QuilloryT::kCounterIconTag)->zOrder(), 1);
-  EXPECT_EQ(game->getChildByTag(QuilloryT::kTitleTag)->position().y, 576);
-  EXPECT_EQ(game->getChildByTag(208)->position().y, 496);
+  EXPECT_EQ(game->getChildByTag(QuilloryT::kTitleTag)->position().y, c.titleY);
+  EXPECT_EQ(game->getChildByTag(208)->position().y, c.lastLineY);
   EXPECT_EQ(question()->position(), (Vec2{512, 0.7f * 768 - 20}));
   EXPECT_EQ(game->getChildByTag(QuilloryT::kMeaningTag)->position(), (Vec2{512, 0.7f * 768}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShortScreenTest,
+                         ::testing::Values(
+                             // Visible 1024 x 576 from (0, 96).
+                             ScreenCase{"SixteenByNine", {1024, 576}, {0, 96}, 576, 496},
+                             // Visible 1024 x 614.4 from (0, 76.8), up to single precision.
+                             ScreenCase{"FiveByThree", {800, 480}, {0, 76.7999878f}, 614.400024f, 534.400024f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, AFlowerCountsOnlyWhenItReachesTheIcon) {
   QuilloryT* game = open(1, 1);

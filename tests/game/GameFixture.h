@@ -29,11 +29,12 @@ using engine::Size;
 using engine::Vec2;
 
 // The values that lrand48 yields: the scripted ones first, then a fixed pseudo-random run, so
-// that a game never depends on the clock. Also counts the calls.
+// that a game never depends on the clock. Also counts the calls and keeps the seeds.
 struct RandomScript {
   std::deque<long> scripted;
   long next = 12345;
   int calls = 0;
+  std::vector<long> seeds;  // given to srand48, in order
   long draw() {
     ++calls;
     if (!scripted.empty()) {
@@ -77,14 +78,17 @@ inline std::vector<std::string> panelTexts(const Node* panel) {
 // keyboard's probe) and, unless told otherwise, a 40 x 40 flower. The calendar time is fixed.
 class GameTest : public ::testing::Test {
  protected:
+  static constexpr std::time_t kNow = 1000;  // the calendar time, in seconds
+
   explicit GameTest(Size frame = {1024, 768}, bool flowerImage = true) : host(frame) {
     host.openView();
     if (flowerImage) host.setImage("xiaohonghua2.png", {40, 40});
     host.setTextSize("Arial", 34, "0", {19, 39});
     engine::runtime::setTimeSource([this] {
       ++timeCalls;
-      return std::time_t{1000};
+      return kNow;
     });
+    engine::runtime::setSeedSink([this](long seed) { random.seeds.push_back(seed); });
     engine::runtime::setRandomSource([this] { return random.draw(); });
     strGrde = "Children";
     iLevelSum = 8;

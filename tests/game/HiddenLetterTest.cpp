@@ -79,6 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{"SeedValueIsNotTheDraw", "color", {0, 1073741792}, "co()or", 'l', 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The time is fixed: only the generator's own next value sets the tries of one second apart.
+TEST_F(GameTest, EachTrySeedsWithTheTimePlusTheGeneratorsNextValue) {
+  random.scripted = {100, 1789569601, 200, 1073741792};  // the first try hits the blank of "pink "
+  EXPECT_EQ(drawHiddenPosition("pink "), 2u);
+  EXPECT_EQ(random.seeds, (std::vector<long>{kNow + 100, kNow + 200}));
+}
+
 TEST(ConverCharTest, LowersOnlyAsciiCapitalsOfTheFirstByte) {
   EXPECT_EQ(QuilloryT::ConverChar("Q"), 'q');
   EXPECT_EQ(QuilloryT::ConverChar("q"), 'q');

@@ -68,5 +68,47 @@ TEST_F(PlayThroughTest, TheChildrensFirstChapterFromTheGridToBack) {
   EXPECT_EQ(this->game()->totalCount, 34);
 }
 
+// Slot 24 of the high-school chapter 6 is empty and slot 25 holds a word: the chapter ends at
+// the empty slot, and the panel rates it against the bank's 201 words, not the 24 shown.
+TEST_F(PlayThroughTest, AnEmptySlotInsideAChapterEndsItThere) {
+  QuilloryT* game = open(11, 6);
+  const ClassDateStruct* chapter = game->collegeThreeWords.wordTable[6];
+  ASSERT_TRUE(chapter[24].word.empty());
+  ASSERT_FALSE(chapter[25].word.empty());
+
+  for (int word = 0; word < 23; ++word) {
+    SCOPED_TRACE(word);
+    answerAndWaitForTheFlower();
+  }
+  ASSERT_TRUE(answerRight());  // word 23: its flower is still in flight under the panel
+  ASSERT_EQ(panels().size(), 1u);
+  EXPECT_TRUE(Director::instance().isPaused());
+  EXPECT_EQ(wordIndex, 26);
+  EXPECT_EQ(text(QuilloryT::kMeaningTag), chapter[23].meaning);
+  EXPECT_EQ(panelTexts(panels()[0]),
+            (std::vector<std::string>{"Current tip count:0", "Current correct count:23", "Current answer count:24",
+                                      "继续努力啊！", "[再来学习一次]", "[进入下一关]"}));
+}
+
+// The first grade of primary school has 13 chapters of 11 words.
+TEST_F(PlayThroughTest, NextOnTheSecondToLastChapterLeadsToAPanelWithoutNext) {
+  open(2, 12, 11);  // at the end of chapter 12
+  ASSERT_EQ(panels().size(), 1u);
+  press("进入下一关");
+  EXPECT_EQ(iLevel, 13);
+  EXPECT_EQ(text(QuilloryT::kMeaningTag), "ice_?_冰淇淋");
+
+  for (int word = 0; word < 10; ++word) {
+    SCOPED_TRACE(word);
+    answerAndWaitForTheFlower();
+  }
+  ASSERT_TRUE(answerRight());
+  ASSERT_EQ(panels().size(), 1u);
+  EXPECT_EQ(panelTexts(panels()[0]),
+            (std::vector<std::string>{"Current tip count:0", "Current correct count:10", "Current answer count:11",
+                                      "你很棒！继续加油！", "[再来学习一次]"}));
+  EXPECT_EQ(iLevel, 13);
+}
+
 }  // namespace
 }  // namespace gametest

@@ -99,7 +99,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, AboutLayoutTest,
                                                            {716.799988f, 288},
                                                            {512, 403.200012f},
                                                            {512, 172.800003f},
-                                                           {819.200012f, 57.5999985f}}),
+                                                           {819.200012f, 57.5999985f}},
+                                           AboutLayoutCase{"FiveByThree",
+                                                           {800, 480},
+                                                           {0, 76.7999878f},
+                                                           {716.799988f, 307.200012f},
+                                                           {512, 430.080017f},
+                                                           {512, 184.320007f},
+                                                           {819.200012f, 61.4400024f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AboutText, IsTheHeadingAndSixParagraphsOnOneLine) {

@@ -26,7 +26,8 @@ using engine::Vec2;
 using scenetest::childAs;
 
 constexpr Size kScreen{1024, 768};
-constexpr Size kWide{1920, 1080};  // visible 1024 x 576 from (0, 96)
+constexpr Size kWide{1920, 1080};       // visible 1024 x 576 from (0, 96)
+constexpr Size kFiveByThree{800, 480};  // visible 1024 x 614.4 from (0, 76.8)
 
 // A chapter grid of `chapters` numbers, with the digit of Arial 40 measured as 22.5 x 46.2:
 // columns 90 apart from x 152, rows 80 apart.
@@ -108,15 +109,17 @@ TEST_P(ChapterGridLayoutTest, LaysTheNumbersOutInRowsOfNineUnderTheTitle) {
   EXPECT_EQ(title->position(), (Vec2{512, c.titleY}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, ChapterGridLayoutTest,
-                         ::testing::Values(GridCase{"Eight", 8, kScreen, 614, 760.320007f, {8}},
-                                           GridCase{"ThirtyThree", 33, kScreen, 614, 760.320007f, {9, 9, 9, 6}},
-                                           GridCase{"FiftyFive", 55, kScreen, 614, 760.320007f, {9, 9, 9, 9, 9, 9, 1}},
-                                           GridCase{"EightWide", 8, kWide, 460, 570.23999f, {8}},
-                                           GridCase{"ThirtyThreeWide", 33, kWide, 460, 570.23999f, {9, 9, 9, 6}},
-                                           GridCase{
-                                               "FiftyFiveWide", 55, kWide, 460, 570.23999f, {9, 9, 9, 9, 9, 9, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Chapters, ChapterGridLayoutTest,
+    ::testing::Values(GridCase{"Eight", 8, kScreen, 614, 760.320007f, {8}},
+                      GridCase{"ThirtyThree", 33, kScreen, 614, 760.320007f, {9, 9, 9, 6}},
+                      GridCase{"FiftyFive", 55, kScreen, 614, 760.320007f, {9, 9, 9, 9, 9, 9, 1}},
+                      GridCase{"EightWide", 8, kWide, 460, 570.23999f, {8}},
+                      GridCase{"ThirtyThreeWide", 33, kWide, 460, 570.23999f, {9, 9, 9, 6}},
+                      GridCase{"FiftyFiveWide", 55, kWide, 460, 570.23999f, {9, 9, 9, 9, 9, 9, 1}},
+                      // 0.8 x 614.4 is 491.52.
+                      GridCase{"ThirtyThreeFiveByThree", 33, kFiveByThree, 491, 608.256042f, {9, 9, 9, 6}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class ChapterGridOutOfRangeTest : public ::testing::TestWithParam<int> {};
 

@@ -105,8 +105,8 @@ TEST_P(ConsentLayoutTest, LaysOutTheWindowWithTwoBandsTheTermsAndTwoButtons) {
   EXPECT_EQ(terms->parent(), band);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, ConsentLayoutTest, ::testing::Values(Size{1024, 768}, Size{1920, 1080}),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Frames, ConsentLayoutTest,
+                         ::testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{800, 480}), [](const auto& info) {
                            return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                   std::to_string(static_cast<int>(info.param.height));
                          });

@@ -141,7 +141,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, MainMenuLayoutTest,
                                                       {460.799988f, 396.799988f, 332.799988f, 268.799988f, 204.799988f,
                                                        140.800003f, 76.7999954f, 12.7999992f},
                                                       {512, 518.400024f},
-                                                      {102.400002f, 529.919983f}}),
+                                                      {102.400002f, 529.919983f}},
+                                           // 768 - 614.4 halved in single precision puts the origin at 76.79999.
+                                           LayoutCase{"FiveByThree",
+                                                      {800, 480},
+                                                      {1024, 614.400024f},
+                                                      {0, 76.7999878f},
+                                                      25,
+                                                      30,
+                                                      279.272736f,
+                                                      707.490906f,
+                                                      {491.52005f, 423.253357f, 354.986694f, 286.720032f, 218.453354f,
+                                                       150.186676f, 81.9200058f, 13.6533346f},
+                                                      {512, 552.960022f},
+                                                      {102.400002f, 565.248047f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainMenuFooter, IsOneShortLineThatStaysOnScreenAroundItsCentre) {

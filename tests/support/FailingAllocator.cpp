@@ -32,6 +32,10 @@ void* operator new(std::size_t size) {
   if (g_tallying) {
     if (g_allowed == 0) throw std::bad_alloc();
     --g_allowed;
+    if (size > g_tally.largestBlock) {
+      g_tally.largestBlock = size;
+      g_tally.largestAt = g_tally.allocations;
+    }
     ++g_tally.allocations;
   }
   if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
@@ -39,6 +43,14 @@ void* operator new(std::size_t size) {
 }
 
 void* operator new[](std::size_t size) { return operator new(size); }
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
 
 void operator delete(void* block) noexcept {
   if (block && g_tallying) ++g_tally.releases;
@@ -48,3 +60,4 @@ void operator delete(void* block) noexcept {
 void operator delete[](void* block) noexcept { operator delete(block); }
 void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
 void operator delete[](void* block, std::size_t) noexcept { operator delete(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }

@@ -1,7 +1,8 @@
 #pragma once
 
 // A global operator new that fails on purpose: linked into a test program, it replaces the
-// standard one. Only allocations made inside a tally count, and only they can fail.
+// standard one, the non-throwing form included. Only allocations made inside a tally count,
+// and only they can fail.
 
 #include <cstddef>
 #include <limits>
@@ -12,9 +13,11 @@ namespace failing_allocator {
 inline constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
 
 struct Tally {
-  bool failed = false;          // the failure reached the caller
-  std::size_t allocations = 0;  // made inside the tally
-  std::size_t releases = 0;     // blocks freed inside the tally
+  bool failed = false;           // the failure reached the caller
+  std::size_t allocations = 0;   // made inside the tally
+  std::size_t releases = 0;      // blocks freed inside the tally
+  std::size_t largestBlock = 0;  // bytes of the largest block asked for inside the tally
+  std::size_t largestAt = 0;     // which allocation asked for it, counted from 0 like `allowed`
 };
 
 void begin(std::size_t allowedAllocations);
