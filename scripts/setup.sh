@@ -9,6 +9,7 @@ packages=(
   libplist-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
+  xvfb
 )
 
 missing=()

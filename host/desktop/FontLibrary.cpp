@@ -1,5 +1,10 @@
 #include "host/desktop/FontLibrary.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -10,8 +15,8 @@ namespace {
 // SDL_ttf takes whole point sizes; at 9 dots per inch one point is an eighth of a pixel.
 constexpr unsigned kDotsPerInch = 9;
 constexpr float kPointsPerPixel = 72.0f / kDotsPerInch;
-// Any size will do to ask a face which characters it has.
-constexpr float kCoverageProbeSize = 16;
+// Any size will do to open a face that is asked which characters it has.
+constexpr long kCoverageProbePoints = 128;
 }  // namespace
 
 FontLibrary::FontLibrary(const AssetLocator& assets) : m_assets(assets), m_config(FcInitLoadConfigAndFonts()) {
@@ -19,7 +24,10 @@ FontLibrary::FontLibrary(const AssetLocator& assets) : m_assets(assets), m_confi
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : m_fonts) TTF_CloseFont(font);
+  for (auto& [face, open] : m_fonts)
+    if (open.font) TTF_CloseFont(open.font);
+  for (auto& [file, map] : m_files)
+    if (map.bytes) ::munmap(map.bytes, map.size);
   TTF_Quit();
   if (m_config) FcConfigDestroy(m_config);
 }
@@ -63,21 +71,47 @@ std::optional<FontFace> FontLibrary::systemFont(const std::string& family) {
   return face;
 }
 
+const FontLibrary::MappedFile& FontLibrary::mapped(const std::string& file) {
+  auto found = m_files.find(file);
+  if (found != m_files.end()) return found->second;
+  MappedFile map;
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && status.st_size > 0) {
+    void* bytes = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+    if (bytes != MAP_FAILED) map = {bytes, static_cast<std::size_t>(status.st_size)};
+  }
+  if (descriptor >= 0) ::close(descriptor);
+  return m_files.emplace(file, map).first->second;
+}
+
+FontLibrary::OpenFace& FontLibrary::opened(const FontFace& face, long points) {
+  auto found = m_fonts.find(face);
+  if (found != m_fonts.end()) return found->second;
+  // Opening a face reads its tables (a few milliseconds for a CJK collection): once per face.
+  const MappedFile& file = mapped(face.file);
+  SDL_RWops* bytes = file.bytes ? SDL_RWFromConstMem(file.bytes, static_cast<int>(file.size)) : nullptr;
+  OpenFace open{bytes
+                    ? TTF_OpenFontIndexDPIRW(bytes, 1, static_cast<int>(points), face.index, kDotsPerInch, kDotsPerInch)
+                    : nullptr,
+                points};
+  // Light hinting keeps advances proportional, so a text lays out alike at every scale.
+  if (open.font) TTF_SetFontHinting(open.font, TTF_HINTING_LIGHT);
+  return m_fonts.emplace(face, open).first->second;
+}
+
 TTF_Font* FontLibrary::font(const FontFace& face, float pixelSize) {
   const long points = std::max(1L, std::lround(pixelSize * kPointsPerPixel));
-  auto key = std::make_pair(face, points);
-  auto found = m_fonts.find(key);
-  if (found != m_fonts.end()) return found->second;
-  TTF_Font* opened =
-      TTF_OpenFontIndexDPI(face.file.c_str(), static_cast<int>(points), face.index, kDotsPerInch, kDotsPerInch);
-  // Light hinting keeps advances proportional, so a text lays out alike at every scale.
-  if (opened) TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
-  m_fonts.emplace(std::move(key), opened);
-  return opened;
+  OpenFace& open = opened(face, points);
+  if (open.font && open.points != points) {
+    if (TTF_SetFontSizeDPI(open.font, static_cast<int>(points), kDotsPerInch, kDotsPerInch) != 0) return nullptr;
+    open.points = points;
+  }
+  return open.font;
 }
 
 bool FontLibrary::provides(const FontFace& face, char32_t character) {
-  TTF_Font* probe = font(face, kCoverageProbeSize);
+  TTF_Font* probe = opened(face, kCoverageProbePoints).font;
   return probe && TTF_GlyphIsProvided32(probe, character) != 0;
 }
 

@@ -43,6 +43,8 @@ class FontLibrary {
   // any folder and extension stripped ("fonts/Thonburi.ttf" asks for "Thonburi").
   std::optional<FontFace> resolve(const std::string& fontName);
   // The face at a size in pixels, kept to an eighth of a pixel; null when it cannot be opened.
+  // Each face is opened once and set to the size asked for, so the font holds that size only
+  // until the next call: use it at once.
   TTF_Font* font(const FontFace& face, float pixelSize);
   bool provides(const FontFace& face, char32_t character);
 
@@ -52,7 +54,21 @@ class FontLibrary {
   const AssetLocator& m_assets;
   FcConfig* m_config = nullptr;
   std::map<std::string, std::vector<FontFace>> m_chains;
-  std::map<std::pair<FontFace, long>, TTF_Font*> m_fonts;
+  struct OpenFace {
+    TTF_Font* font = nullptr;
+    long points = 0;
+  };
+  OpenFace& opened(const FontFace& face, long points);
+
+  // A font file mapped into memory, so that FreeType reads its glyphs without a system call.
+  struct MappedFile {
+    void* bytes = nullptr;
+    std::size_t size = 0;
+  };
+  const MappedFile& mapped(const std::string& file);
+
+  std::map<std::string, MappedFile> m_files;
+  std::map<FontFace, OpenFace> m_fonts;
 };
 
 }  // namespace engine

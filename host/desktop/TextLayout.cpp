@@ -9,6 +9,11 @@ namespace engine {
 
 namespace {
 
+// How far a line's measured width may stray from its sum of advances, per character, in
+// design units (four pixels at the measuring size): checked against exact measuring on every
+// meaning of the banks, in three fonts, four sizes and five widths.
+constexpr float kSlack = 1.0f;
+
 bool isBlank(char32_t c) { return c == U' ' || c == 0xA0 || c == 0x3000; }
 
 bool isChinese(char32_t c) {
@@ -89,6 +94,26 @@ struct TextLayouter::Pass {
 
   float width(std::size_t begin, std::size_t end) { return line(begin, end).width; }
 
+  // Each character's advance, with the kerning after the one before it in the same face, in
+  // design units, summed from the paragraph's start: a line's width is nearly the difference
+  // of two sums. Nearly: the measured width also counts the ink beyond the ends and the
+  // rounding inside runs, which `kSlack` bounds.
+  std::vector<float> advanceSums(std::size_t begin, std::size_t end) {
+    std::vector<float> sums(end - begin + 1, 0);
+    for (std::size_t i = begin; i < end; ++i) {
+      float advance = 0;
+      if (TTF_Font* font = fonts.font(chain[faceOf[i]], measureSize)) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, glyphAdvance = 0;
+        if (TTF_GlyphMetrics32(font, chars[i], &minX, &maxX, &minY, &maxY, &glyphAdvance) == 0)
+          advance = static_cast<float>(glyphAdvance);
+        if (i > begin && faceOf[i - 1] == faceOf[i])
+          advance += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, chars[i - 1], chars[i]));
+      }
+      sums[i - begin + 1] = sums[i - begin] + advance / kMeasureScale;
+    }
+    return sums;
+  }
+
   std::size_t withoutTrailingBlanks(std::size_t begin, std::size_t end) const {
     while (end > begin && isBlank(chars[end - 1])) --end;
     return end;
@@ -101,8 +126,19 @@ struct TextLayouter::Pass {
     return isBlank(before) || isChinese(before) || isChinese(c);
   }
 
-  // The lines of the paragraph [begin, end), each as a range of characters.
+  // The lines of the paragraph [begin, end), each as a range of characters. A line takes
+  // segments while its measured width stays within the limit; the sums of advances settle
+  // every question but those near the limit, which alone are measured, so the work grows
+  // with the paragraph's length rather than with its square.
   std::vector<std::pair<std::size_t, std::size_t>> wrap(std::size_t begin, std::size_t end, float limit) {
+    const std::vector<float> sums = advanceSums(begin, end);
+    const auto wider = [&](std::size_t from, std::size_t to) {
+      const float estimate = sums[to - begin] - sums[from - begin];
+      const float slack = kSlack * static_cast<float>(to - from + 1);
+      if (estimate > limit + slack) return true;
+      if (estimate < limit - slack) return false;
+      return width(from, to) > limit;
+    };
     std::vector<std::pair<std::size_t, std::size_t>> lines;
     std::size_t lineStart = begin;
     std::size_t segment = begin;
@@ -110,14 +146,14 @@ struct TextLayouter::Pass {
       std::size_t next = segment + 1;
       while (next < end && !mayBreakBefore(next)) ++next;
       const std::size_t visibleEnd = withoutTrailingBlanks(segment, next);
-      if (lineStart != segment && width(lineStart, visibleEnd) > limit) {
+      if (lineStart != segment && wider(lineStart, visibleEnd)) {
         lines.emplace_back(lineStart, segment);
         lineStart = segment;
       }
       // A word wider than a whole line is cut where the line is full.
-      while (lineStart == segment && visibleEnd > segment + 1 && width(segment, visibleEnd) > limit) {
+      while (lineStart == segment && visibleEnd > segment + 1 && wider(segment, visibleEnd)) {
         std::size_t cut = segment + 1;
-        while (cut + 1 < visibleEnd && width(segment, cut + 1) <= limit) ++cut;
+        while (cut + 1 < visibleEnd && !wider(segment, cut + 1)) ++cut;
         lines.emplace_back(segment, cut);
         lineStart = segment = cut;
       }

@@ -20,9 +20,9 @@ class TextLayoutTest : public ::testing::Test {
   explicit TextLayoutTest(engine::AssetLocator locator = engine::AssetLocator(hosttest::sourceAssets()))
       : assets(std::move(locator)) {}
 
-  std::vector<std::string> lines(const std::string& text, float wrap, float size = 20) {
+  std::vector<std::string> lines(const std::string& text, float wrap, float size = 20, const char* font = "Arial") {
     std::vector<std::string> out;
-    for (const engine::TextLine& line : layouter.layout({"Arial", size}, text, wrap).lines) {
+    for (const engine::TextLine& line : layouter.layout({font, size}, text, wrap).lines) {
       std::string joined;
       for (const engine::TextRun& run : line.runs) joined += run.text;
       out.push_back(joined);
@@ -61,6 +61,41 @@ TEST_F(TextLayoutTest, TextBoxesWrapBetweenWordsBetweenChineseCharactersAndInsid
     SCOPED_TRACE(c.name);
     EXPECT_EQ(lines(c.text, width(c.fittingLine) + 0.1f), c.expected);
   }
+}
+
+// Lines are filled by the widths that they measure whole: each fits its box, and would not
+// with the first character of the next line.
+TEST_F(TextLayoutTest, EachWrappedLineIsTheLongestThatFits) {
+  const std::string text =
+      "使用条款和隐私政策本软件免费使用学习英语单词的小游戏每个单词从屏幕上方落下点击键盘上缺少的字母"
+      "答对得到小红花看提示也可以再来学习一次";
+  for (const float wrap : {60.0f, 150.0f, 333.0f}) {
+    const std::vector<std::string> wrapped = lines(text, wrap, 15);
+    ASSERT_GT(wrapped.size(), 1u);
+    for (std::size_t i = 0; i + 1 < wrapped.size(); ++i) {
+      SCOPED_TRACE(wrapped[i]);
+      EXPECT_LE(width(wrapped[i], 15), wrap);
+      std::string withNext = wrapped[i];
+      engine::appendUtf8(withNext, engine::decodeUtf8(wrapped[i + 1]).front());
+      EXPECT_GT(width(withNext, 15), wrap);
+    }
+  }
+}
+
+// Where a sum of advances strays furthest from the measured width: large letters in a box a
+// few letters wide. The breaks are those of measuring every candidate line whole.
+TEST_F(TextLayoutTest, NarrowBoxesBreakWhereWholeLinesMeasure) {
+  const struct {
+    float wrap;
+    std::string text;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {40,
+       "welcome You're _?_.不客气.",
+       {"w", "el", "co", "m", "e", "Y", "o", "u'", "re", "_?", "_.", "不", "客", "气", "."}},
+      {90, "switch [switʃ]v.转变,切换", {"switc", "h", "[swit", "ʃ]v.", "转变,", "切换"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lines(c.text, c.wrap, 34, "Marker Felt"), c.expected) << c.text;
 }
 
 TEST_F(TextLayoutTest, ATabIsABlank) {
