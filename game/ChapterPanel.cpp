@@ -3,8 +3,8 @@
 #include "engine/nodes/LayerColor.h"
 #include "game/GameLook.h"
 #include "game/QuilloryT.h"
-#include "scenes/HelloWorld.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SelectionGlobals.h"
 
 namespace {
 constexpr float kGradeLineSize = 18;

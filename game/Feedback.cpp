@@ -9,8 +9,8 @@
 #include "game/Counters.h"
 #include "game/GameLook.h"
 #include "game/QuilloryT.h"
-#include "scenes/HelloWorld.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SelectionGlobals.h"
 
 namespace {
 

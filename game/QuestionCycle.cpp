@@ -5,7 +5,7 @@
 #include "game/GameLook.h"
 #include "game/HiddenLetterDraw.h"
 #include "game/QuilloryT.h"
-#include "scenes/HelloWorld.h"
+#include "scenes/SelectionGlobals.h"
 
 namespace {
 constexpr float kTextSize = 25;

@@ -5,12 +5,7 @@
 #include "scenes/CVostrelAbout.h"
 #include "scenes/LevelSelect.h"
 #include "scenes/ScreenParts.h"
-
-int iGrade = 0;
-int iLevelSum = 0;
-int iLevel = 0;
-int wordIndex = 0;
-std::string strGrde;
+#include "scenes/SelectionGlobals.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Label.h"
 #include "game/QuilloryT.h"
-#include "scenes/HelloWorld.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SelectionGlobals.h"
 
 namespace {
 constexpr int kMaxChapters = 55;

@@ -12,7 +12,7 @@
 #include "engine/nodes/Scene.h"
 #include "game/QuilloryT.h"
 #include "host/headless/HeadlessHost.h"
-#include "scenes/HelloWorld.h"
+#include "scenes/SelectionGlobals.h"
 
 namespace {
 

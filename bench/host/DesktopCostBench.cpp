@@ -25,7 +25,7 @@
 #include "engine/nodes/Scene.h"
 #include "game/QuilloryT.h"
 #include "host/desktop/DesktopHost.h"
-#include "scenes/HelloWorld.h"
+#include "scenes/SelectionGlobals.h"
 
 namespace {
 

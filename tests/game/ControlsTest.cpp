@@ -2,6 +2,7 @@
 
 #include "engine/files/FileUtils.h"
 
+#include "scenes/HelloWorld.h"
 #include "tests/game/GameFixture.h"
 
 namespace gametest {

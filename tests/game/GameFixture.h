@@ -18,7 +18,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/QuilloryT.h"
 #include "host/headless/HeadlessHost.h"
-#include "scenes/HelloWorld.h"
+#include "scenes/SelectionGlobals.h"
 
 namespace gametest {
 

@@ -11,7 +11,7 @@
 #include "engine/director/Director.h"
 #include "game/QuilloryT.h"
 #include "host/headless/HeadlessHost.h"
-#include "scenes/HelloWorld.h"
+#include "scenes/SelectionGlobals.h"
 #include "tests/support/FailingAllocator.h"
 
 namespace {

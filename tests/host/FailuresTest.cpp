@@ -15,7 +15,7 @@
 #include "engine/files/FileUtils.h"
 #include "game/QuilloryT.h"
 #include "host/desktop/SoundPlayer.h"
-#include "scenes/HelloWorld.h"
+#include "scenes/SelectionGlobals.h"
 #include "tests/host/OffscreenHost.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/nodes/LayerColor.h"
 #include "game/QuilloryT.h"
 #include "host/headless/HeadlessHost.h"
-#include "scenes/HelloWorld.h"
 #include "scenes/LevelSelect.h"
+#include "scenes/SelectionGlobals.h"
 #include "tests/scenes/SceneTree.h"
 
 namespace {

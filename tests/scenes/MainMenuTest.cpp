@@ -10,6 +10,7 @@
 #include "scenes/CVostrelAbout.h"
 #include "scenes/HelloWorld.h"
 #include "scenes/LevelSelect.h"
+#include "scenes/SelectionGlobals.h"
 #include "tests/scenes/SceneTree.h"
 
 namespace {

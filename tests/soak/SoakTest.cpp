@@ -25,6 +25,7 @@
 #include "scenes/HelloWorld.h"
 #include "scenes/LevelSelect.h"
 #include "scenes/NoticeClass.h"
+#include "scenes/SelectionGlobals.h"
 
 namespace {
 
