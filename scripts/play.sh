@@ -5,7 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
-if [ -x build/default/host/desktop/quillory ]; then
-  exec build/default/host/desktop/quillory "$@"
-fi
-echo "Built. The desktop host is not part of this build yet, so there is no window to open."
+exec build/default/host/desktop/quillory "$@"

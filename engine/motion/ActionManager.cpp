@@ -7,9 +7,12 @@
 
 namespace engine {
 
+std::vector<ActionManager::Entry>::iterator ActionManager::entryOf(const Node* target) {
+  return std::find_if(m_entries.begin(), m_entries.end(), [target](const Entry& e) { return e.target == target; });
+}
+
 ActionManager::Entry* ActionManager::find(const Node* target) {
-  auto found =
-      std::find_if(m_entries.begin(), m_entries.end(), [target](const Entry& e) { return e.target == target; });
+  const auto found = entryOf(target);
   return found == m_entries.end() ? nullptr : &*found;
 }
 
@@ -26,8 +29,7 @@ void ActionManager::addAction(Action* action, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-  auto found =
-      std::find_if(m_entries.begin(), m_entries.end(), [target](const Entry& e) { return e.target == target; });
+  const auto found = entryOf(target);
   if (found == m_entries.end()) return;
   // Take the entry out before stopping: stopping may release the last reference to an action.
   std::vector<Running> stopped = std::move(found->actions);
@@ -47,8 +49,7 @@ std::vector<Node*> ActionManager::targets() const {
 }
 
 void ActionManager::forget(Node* target, const Action* action) {
-  auto entry =
-      std::find_if(m_entries.begin(), m_entries.end(), [target](const Entry& e) { return e.target == target; });
+  const auto entry = entryOf(target);
   if (entry == m_entries.end()) return;
   auto found = std::find_if(entry->actions.begin(), entry->actions.end(),
                             [action](const Running& r) { return r.action.get() == action; });

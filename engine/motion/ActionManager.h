@@ -34,6 +34,7 @@ class ActionManager {
     Node* target;
     std::vector<Running> actions;
   };
+  std::vector<Entry>::iterator entryOf(const Node* target);
   Entry* find(const Node* target);
   const Entry* find(const Node* target) const;
   void forget(Node* target, const Action* action);

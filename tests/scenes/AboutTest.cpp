@@ -24,20 +24,17 @@ using engine::Vec2;
 using scenetest::buttonLabel;
 using scenetest::childAs;
 
-struct AboutScreen {
-  explicit AboutScreen(Size frame = {1024, 768}, bool withPicture = true) : host(frame) {
-    host.openView();
+struct AboutScreen : scenetest::Phone {
+  explicit AboutScreen(Size frame = {1024, 768}, bool withPicture = true) : Phone(frame) {
     if (withPicture) host.setImage("vostrel.png", {258, 258});
   }
-  void show() { Director::instance().runWithScene(CVostrelAbout::createScene()); }
+  void show() { Phone::show(CVostrelAbout::createScene()); }
   LayerColor* background() const { return childAs<LayerColor>(Director::instance().runningScene(), 0); }
   Sprite* picture() const { return childAs<Sprite>(background(), 1); }
   engine::Node* backButton() const {
     LayerColor* ground = background();
     return ground->children().back().get();
   }
-
-  HeadlessHost host;
 };
 
 struct AboutLayoutCase {

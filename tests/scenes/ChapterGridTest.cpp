@@ -31,13 +31,11 @@ constexpr Size kFiveByThree{800, 480};  // visible 1024 x 614.4 from (0, 76.8)
 
 // A chapter grid of `chapters` numbers, with the digit of Arial 40 measured as 22.5 x 46.2:
 // columns 90 apart from x 152, rows 80 apart.
-struct ChapterGrid {
-  ChapterGrid(int chapters, Size frame) : host(frame) {
-    host.openView();
+struct ChapterGrid : scenetest::Phone {
+  ChapterGrid(int chapters, Size frame) : Phone(frame) {
     host.setTextSize("Arial", 40, "0", {22.5f, 46.2f});
     iLevelSum = chapters;
-    scene = LevelSelect::createScene();
-    Director::instance().runWithScene(scene);
+    scene = show(LevelSelect::createScene());
     layer = childAs<LevelSelect>(scene, 0);
   }
   // The chapter labels, in child order.
@@ -49,7 +47,6 @@ struct ChapterGrid {
     return found;
   }
 
-  HeadlessHost host;
   engine::Scene* scene = nullptr;
   LevelSelect* layer = nullptr;
 };

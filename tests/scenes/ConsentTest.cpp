@@ -26,17 +26,12 @@ using scenetest::childAs;
 // Children of the consent scene in drawing order.
 enum Child : std::size_t { kFullScreen, kTopBand, kBottomBand, kDisagree, kAgree, kTitle, kChildCount };
 
-struct ConsentScreen {
-  explicit ConsentScreen(Size frame = {1024, 768}) : host(frame) {
-    host.openView();
-    scene = NoticeClass::createScene();
-    Director::instance().runWithScene(scene);
-  }
+struct ConsentScreen : scenetest::Phone {
+  explicit ConsentScreen(Size frame = {1024, 768}) : Phone(frame) { scene = show(NoticeClass::createScene()); }
   engine::Node* child(Child which) const { return scene->children().at(which).get(); }
   void tap(Child button) { host.tap(scenetest::centreOnScreen(child(button))); }
   std::string markerFile() const { return host.writableDirectory() + "privacy.plist"; }
 
-  HeadlessHost host;
   NoticeClass* scene = nullptr;
 };
 

@@ -35,16 +35,11 @@ constexpr std::size_t kAbout = 7;
 constexpr std::size_t kExit = 15;
 
 // A main menu on a phone of the given frame.
-struct MainMenu {
-  explicit MainMenu(Size frame) : host(frame) {
-    host.openView();
-    Director::instance().runWithScene(HelloWorld::createScene());
-  }
+struct MainMenu : scenetest::Phone {
+  explicit MainMenu(Size frame) : Phone(frame) { show(HelloWorld::createScene()); }
   LayerColor* background() const { return childAs<LayerColor>(Director::instance().runningScene(), 0); }
   engine::Node* item(std::size_t index) const { return background()->children().at(index).get(); }
   void tapItem(std::size_t index) { host.tap(centreOnScreen(item(index))); }
-
-  HeadlessHost host;
 };
 
 struct LayoutCase {

@@ -8,6 +8,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "host/headless/HeadlessHost.h"
 
 // Reading a built screen back: its nodes, the texts of its buttons and where to tap them.
 namespace scenetest {
@@ -30,6 +31,17 @@ inline engine::Vec2 centreOnScreen(const engine::Node* node) {
   const engine::Size size = node->contentSize();
   return node->nodeToWorldTransform().apply(engine::Vec2{size.width / 2, size.height / 2});
 }
+
+// A headless phone of the given frame with the game's design view, on which a screen is shown.
+struct Phone {
+  explicit Phone(engine::Size frame) : host(frame) { host.openView(); }
+  template <class S>
+  S* show(S* scene) {
+    engine::Director::instance().runWithScene(scene);
+    return scene;
+  }
+  engine::HeadlessHost host;
+};
 
 template <class T>
 T* runningSceneAs() {
