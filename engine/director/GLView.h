@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/director/ViewMapping.h"
 
 namespace engine {
 
@@ -31,18 +32,17 @@ class GLView : public Ref {
   // No border: the design area is scaled by the larger of the two frame-to-design ratios, so
   // that it covers the whole frame and what overflows on one axis is cut off.
   void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
-  Size designResolutionSize() const { return m_designSize; }
-  float scale() const { return m_scale; }
-  Size visibleSize() const;
-  Vec2 visibleOrigin() const;
+  Size designResolutionSize() const { return m_mapping.design; }
+  float scale() const { return m_mapping.scale(); }
+  Size visibleSize() const { return m_mapping.visibleSize(); }
+  Vec2 visibleOrigin() const { return m_mapping.visibleOrigin(); }
 
  private:
-  GLView(std::string name, Size frame) : m_name(std::move(name)), m_frameSize(frame), m_designSize(frame) {}
+  GLView(std::string name, Size frame) : m_name(std::move(name)), m_frameSize(frame), m_mapping{frame, frame} {}
 
   std::string m_name;
   Size m_frameSize;
-  Size m_designSize;
-  float m_scale = 1;
+  ViewMapping m_mapping;  // the design area on the frame
 };
 
 }  // namespace engine

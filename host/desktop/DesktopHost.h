@@ -18,7 +18,7 @@
 #include "host/desktop/SoundPlayer.h"
 #include "host/desktop/TextLayout.h"
 #include "host/desktop/TextTextures.h"
-#include "host/desktop/ViewMapping.h"
+#include "engine/director/ViewMapping.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "host/desktop/ViewMapping.h"
+#include "engine/director/ViewMapping.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "host/desktop/ImageStore.h"
 #include "host/desktop/TextTextures.h"
-#include "host/desktop/ViewMapping.h"
+#include "engine/director/ViewMapping.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/input/TouchDispatcher.h"
-#include "host/desktop/ViewMapping.h"
+#include "engine/director/ViewMapping.h"
 
 namespace engine {
 

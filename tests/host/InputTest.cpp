@@ -9,7 +9,7 @@
 #include "engine/nodes/Scene.h"
 #include "host/desktop/FrameClock.h"
 #include "host/desktop/InputTranslator.h"
-#include "host/desktop/ViewMapping.h"
+#include "engine/director/ViewMapping.h"
 #include "tests/host/OffscreenHost.h"
 
 using engine::TouchPhase;

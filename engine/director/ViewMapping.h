@@ -15,6 +15,9 @@ struct ViewMapping {
   float scale() const;
   Vec2 toTarget(Vec2 designPoint) const;
   Vec2 toDesign(Vec2 targetPoint) const;
+  // The part of the design area that stays on the target, and its lower-left corner.
+  Size visibleSize() const;
+  Vec2 visibleOrigin() const;
 };
 
 }  // namespace engine
