@@ -8,6 +8,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "host/headless/HeadlessHost.h"
 #include "scenes/CVostrelAbout.h"
+#include "game/QuilloryT.h"
 #include "scenes/HelloWorld.h"
 #include "scenes/LevelSelect.h"
 #include "scenes/SelectionGlobals.h"
@@ -206,6 +207,13 @@ TEST_P(LevelTableTest, RecordsTheLevelAndOpensItsChapterGrid) {
   ASSERT_NE(grid, nullptr);
   // The background, one label per chapter and the title.
   EXPECT_EQ(grid->children().size(), static_cast<std::size_t>(c.chapters) + 2);
+
+  // The level offers its bank's chapters, no more and no fewer: the bank's last chapter is
+  // found and the one after it is past the end.
+  QuilloryT* game = QuilloryT::create();
+  ASSERT_NE(game, nullptr);
+  EXPECT_GT(game->getWordDate(iGrade, iLevelSum, 0).code, 0);
+  EXPECT_EQ(game->getWordDate(iGrade, iLevelSum + 1, 0).code, -99);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTableTest,
