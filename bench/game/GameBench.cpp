@@ -14,9 +14,11 @@
 #include "host/headless/HeadlessHost.h"
 #include "scenes/SelectionGlobals.h"
 
+using headless::HeadlessHost;
+
 namespace {
 
-void openChildrensChapter(engine::HeadlessHost& host) {
+void openChildrensChapter(headless::HeadlessHost& host) {
   host.openView();
   host.setImage("xiaohonghua2.png", {40, 40});
   iGrade = 1;
@@ -26,7 +28,7 @@ void openChildrensChapter(engine::HeadlessHost& host) {
 }
 
 void BM_GameSceneAgainstCopiedTexts(benchmark::State& state) {
-  engine::HeadlessHost host;
+  headless::HeadlessHost host;
   openChildrensChapter(host);
   engine::RefPtr<QuilloryT> game(QuilloryT::create());
   const std::vector<const char*> texts = benchsupport::storedTexts(
@@ -43,7 +45,7 @@ BENCHMARK(BM_GameSceneAgainstCopiedTexts)->UseManualTime()->Unit(benchmark::kMic
 
 // The letters wait at their start below the question, so every frame tests all three pairs.
 void BM_HitTestFrame(benchmark::State& state) {
-  engine::HeadlessHost host;
+  headless::HeadlessHost host;
   openChildrensChapter(host);
   engine::Director::instance().runWithScene(QuilloryT::createScene());
   auto* game = static_cast<QuilloryT*>(engine::Director::instance().runningScene()->children().front().get());

@@ -53,13 +53,13 @@ long peakKibibytes() {
 // The display with drawing left out: every frame is built and handed over, then dropped.
 class NoDrawing final : public engine::DisplayService {
  public:
-  explicit NoDrawing(engine::DesktopHost& host) : m_host(host) {}
+  explicit NoDrawing(desktop::DesktopHost& host) : m_host(host) {}
   engine::Size frameSize() override { return m_host.frameSize(); }
   void present(const engine::DrawList&) override {}
   void endApplication() override { m_host.endApplication(); }
 
  private:
-  engine::DesktopHost& m_host;
+  desktop::DesktopHost& m_host;
 };
 
 // The host as the learner runs it, or without drawing.
@@ -70,7 +70,7 @@ struct Subject {
   bool start() { return host.start(); }
   void turn() { host.turn(static_cast<double>(Clock::now().time_since_epoch().count()) / 1e9); }
 
-  engine::DesktopHost host;
+  desktop::DesktopHost host;
   NoDrawing noDrawing{host};
 };
 

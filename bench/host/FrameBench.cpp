@@ -43,14 +43,14 @@ struct BusyScreen {
   }
 };
 
-engine::HostOptions offscreen() {
-  engine::HostOptions options;
+desktop::HostOptions offscreen() {
+  desktop::HostOptions options;
   options.offscreen = true;
   return options;
 }
 
 void drawFrames(benchmark::State& state, bool changingTexts) {
-  engine::DesktopHost host(offscreen(), engine::AssetLocator(QUILLORY_BENCH_ASSETS));
+  desktop::DesktopHost host(offscreen(), desktop::AssetLocator(QUILLORY_BENCH_ASSETS));
   host.openWindow();
   BusyScreen screen(changingTexts);
   for (auto _ : state) engine::Director::instance().mainLoop(kFrame);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace engine {
+namespace desktop {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::string AssetLocator::existing(const std::string& file) const {
   return std::filesystem::is_regular_file(full, ignored) ? full : std::string{};
 }
 
-}  // namespace engine
+}  // namespace desktop

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace desktop {
 
 // Finds the game's asset folder from any working directory: beside the executable, in the
 // source tree the program was built from, or where it was installed.
@@ -30,4 +30,4 @@ class AssetLocator {
 // The names of the files that the game ships in its assets folder (images and sounds).
 std::vector<std::string> shippedAssets();
 
-}  // namespace engine
+}  // namespace desktop

@@ -11,7 +11,9 @@
 #include "engine/director/Director.h"
 #include "host/desktop/FrameDamage.h"
 
-namespace engine {
+namespace desktop {
+
+using namespace engine;
 
 namespace {
 
@@ -289,4 +291,4 @@ void DesktopHost::playEffect(const std::string& file, bool loop, float pitch, fl
   m_sound.playEffect(file, loop, pitch, pan, gain);
 }
 
-}  // namespace engine
+}  // namespace desktop

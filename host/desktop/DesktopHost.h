@@ -7,6 +7,7 @@
 
 #include "engine/director/Application.h"
 #include "engine/director/GLView.h"
+#include "engine/director/ViewMapping.h"
 #include "engine/platform/Services.h"
 #include "host/desktop/AssetLocator.h"
 #include "host/desktop/FontLibrary.h"
@@ -18,15 +19,17 @@
 #include "host/desktop/SoundPlayer.h"
 #include "host/desktop/TextLayout.h"
 #include "host/desktop/TextTextures.h"
-#include "engine/director/ViewMapping.h"
 
-namespace engine {
+namespace desktop {
 
 // The host that a learner runs: a window, its frame loop, drawing, fonts, images, sound, and
 // the mouse and fingers as touches, on SDL2. It plays the part of a phone's host. One at a time.
 // Frames are drawn in software into the window's surface. A frame like the one on screen is
 // neither drawn nor shown; one that differs is drawn again only where it changed.
-class DesktopHost final : public TextService, public ImageService, public AudioService, public DisplayService {
+class DesktopHost final : public engine::TextService,
+                          public engine::ImageService,
+                          public engine::AudioService,
+                          public engine::DisplayService {
  public:
   explicit DesktopHost(HostOptions options = {}, AssetLocator assets = AssetLocator());
   ~DesktopHost() override;
@@ -39,7 +42,7 @@ class DesktopHost final : public TextService, public ImageService, public AudioS
   // What the game plays on without (Chinese or IPA fonts, asset files) is told in a notice.
   bool start() {
     if (!readyToStart()) return false;
-    const bool launched = startApplication(nullptr, [this] { openWindowOrSayWhy(); });
+    const bool launched = engine::startApplication(nullptr, [this] { openWindowOrSayWhy(); });
     return started(launched);
   }
   const std::string& failure() const { return m_failure; }
@@ -55,7 +58,7 @@ class DesktopHost final : public TextService, public ImageService, public AudioS
   bool ended() const { return m_ended; }
 
   // Draws a frame without showing it, so that its pixels can be read back.
-  void drawFrame(const DrawList& frame);
+  void drawFrame(const engine::DrawList& frame);
   // How the frames so far reached the screen: drawn whole, drawn in part, or left as they were.
   struct PresentCounts {
     int whole = 0;
@@ -66,22 +69,22 @@ class DesktopHost final : public TextService, public ImageService, public AudioS
 
   SDL_Window* window() const { return m_window.get(); }
   SDL_Renderer* renderer() const { return m_renderer.get(); }
-  const GLContextAttrs& contextAttributes() const { return m_contextAttributes; }
-  Size designSize() const;
+  const engine::GLContextAttrs& contextAttributes() const { return m_contextAttributes; }
+  engine::Size designSize() const;
   // The design area on the renderer's pixels, and on the window's points (input).
-  ViewMapping pixelMapping() const;
-  ViewMapping pointMapping() const;
+  engine::ViewMapping pixelMapping() const;
+  engine::ViewMapping pointMapping() const;
   FontLibrary& fonts() { return m_fonts; }
   TextLayouter& layouter() { return m_layouter; }
   SoundPlayer& sound() { return m_sound; }
 
   // --- the engine's services
-  Size measureText(const TextStyle& style, const std::string& text) override;
-  std::optional<Size> imagePixelSize(const std::string& file) override;
+  engine::Size measureText(const engine::TextStyle& style, const std::string& text) override;
+  std::optional<engine::Size> imagePixelSize(const std::string& file) override;
   void playBackgroundMusic(const std::string& file, bool loop) override;
   void playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
-  Size frameSize() override { return m_options.frame; }
-  void present(const DrawList& frame) override;
+  engine::Size frameSize() override { return m_options.frame; }
+  void present(const engine::DrawList& frame) override;
   void endApplication() override { m_ended = true; }
 
  private:
@@ -127,14 +130,14 @@ class DesktopHost final : public TextService, public ImageService, public AudioS
   FrameDrawer m_drawer{m_images, m_texts};
   InputTranslator m_input;
   FrameClock m_clock;
-  GLContextAttrs m_contextAttributes;
+  engine::GLContextAttrs m_contextAttributes;
   std::string m_failure;
-  DrawList m_shown;         // the frame on screen
-  bool m_redrawAll = true;  // the window's pixels are not m_shown's (new, resized)
-  bool m_showAll = false;   // the window's pixels are right but the screen lost them
+  engine::DrawList m_shown;  // the frame on screen
+  bool m_redrawAll = true;   // the window's pixels are not m_shown's (new, resized)
+  bool m_showAll = false;    // the window's pixels are right but the screen lost them
   PresentCounts m_presents;
   bool m_minimised = false;
   bool m_ended = false;
 };
 
-}  // namespace engine
+}  // namespace desktop

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <filesystem>
 
-namespace engine {
+namespace desktop {
 
 namespace {
 // SDL_ttf takes whole point sizes; at 9 dots per inch one point is an eighth of a pixel.
@@ -115,4 +115,4 @@ bool FontLibrary::provides(const FontFace& face, char32_t character) {
   return probe && TTF_GlyphIsProvided32(probe, character) != 0;
 }
 
-}  // namespace engine
+}  // namespace desktop

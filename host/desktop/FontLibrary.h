@@ -13,7 +13,7 @@
 
 #include "host/desktop/AssetLocator.h"
 
-namespace engine {
+namespace desktop {
 
 // A font file and the face inside it (collections such as .ttc hold several).
 struct FontFace {
@@ -71,4 +71,4 @@ class FontLibrary {
   std::map<FontFace, OpenFace> m_fonts;
 };
 
-}  // namespace engine
+}  // namespace desktop

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace engine {
+namespace desktop {
 
 // The time that each frame steps the engine by, read from the host's clock.
 class FrameClock {
@@ -24,4 +24,4 @@ class FrameClock {
   std::optional<double> m_last;
 };
 
-}  // namespace engine
+}  // namespace desktop

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace engine {
+namespace desktop {
+
+using namespace engine;
 
 namespace {
 
@@ -100,4 +102,4 @@ std::optional<std::vector<SDL_Rect>> frameDamage(const DrawList& shown, const Dr
   return rects;
 }
 
-}  // namespace engine
+}  // namespace desktop

@@ -2,7 +2,9 @@
 
 #include "host/desktop/FrameDamage.h"
 
-namespace engine {
+namespace desktop {
+
+using namespace engine;
 
 namespace {
 ViewMapping mappingOf(SDL_Renderer* renderer, Size design) {
@@ -83,4 +85,4 @@ void FrameDrawer::drawQuad(SDL_Renderer* renderer, const DrawCommand& step, cons
   SDL_RenderGeometry(renderer, texture, vertices, 4, kTriangles, 6);
 }
 
-}  // namespace engine
+}  // namespace desktop

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "engine/director/ViewMapping.h"
 #include "engine/render/DrawList.h"
 #include "host/desktop/ImageStore.h"
 #include "host/desktop/TextTextures.h"
-#include "engine/director/ViewMapping.h"
 
-namespace engine {
+namespace desktop {
 
 // Draws a frame's steps with SDL's renderer, back to front: each step's rectangle goes through
 // its transform into the design area and from there onto the renderer's pixels by the
@@ -19,16 +19,18 @@ class FrameDrawer {
   FrameDrawer(ImageStore& images, TextTextures& texts) : m_images(images), m_texts(texts) {}
 
   // The whole frame.
-  void draw(SDL_Renderer* renderer, const DrawList& frame, Size design);
+  void draw(SDL_Renderer* renderer, const engine::DrawList& frame, engine::Size design);
   // Only the pixels inside `areas`, which must not overlap: everything under them, in order.
-  void drawAreas(SDL_Renderer* renderer, const DrawList& frame, Size design, const std::vector<SDL_Rect>& areas);
+  void drawAreas(SDL_Renderer* renderer, const engine::DrawList& frame, engine::Size design,
+                 const std::vector<SDL_Rect>& areas);
 
  private:
-  void drawStep(SDL_Renderer* renderer, const DrawCommand& step, const ViewMapping& mapping);
-  void drawQuad(SDL_Renderer* renderer, const DrawCommand& step, const ViewMapping& mapping, SDL_Texture* texture);
+  void drawStep(SDL_Renderer* renderer, const engine::DrawCommand& step, const engine::ViewMapping& mapping);
+  void drawQuad(SDL_Renderer* renderer, const engine::DrawCommand& step, const engine::ViewMapping& mapping,
+                SDL_Texture* texture);
 
   ImageStore& m_images;
   TextTextures& m_texts;
 };
 
-}  // namespace engine
+}  // namespace desktop

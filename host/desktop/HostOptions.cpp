@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string_view>
 
-namespace engine {
+namespace desktop {
+
+using namespace engine;
 
 namespace {
 constexpr int kLargestSide = 16384;
@@ -73,4 +75,4 @@ Size windowSizeFor(Size frame, Size usable) {
   return {std::max(1.0f, std::floor(frame.width * fit)), std::max(1.0f, std::floor(frame.height * fit))};
 }
 
-}  // namespace engine
+}  // namespace desktop

@@ -5,12 +5,12 @@
 
 #include "engine/base/Geometry.h"
 
-namespace engine {
+namespace desktop {
 
 // What the learner chooses at start.
 struct HostOptions {
   // The frame size in pixels that the game is laid out for, as a phone's screen would give it.
-  Size frame{1024, 768};
+  engine::Size frame{1024, 768};
   // No window on a display and no sound device: SDL's offscreen video with the software
   // renderer and the dummy audio driver (tests, benchmarks).
   bool offscreen = false;
@@ -24,6 +24,6 @@ const char* usageText();
 
 // The window for a frame: the frame itself when it fits the display's usable area, else shrunk
 // to fit, keeping its aspect.
-Size windowSizeFor(Size frame, Size usable);
+engine::Size windowSizeFor(engine::Size frame, engine::Size usable);
 
-}  // namespace engine
+}  // namespace desktop

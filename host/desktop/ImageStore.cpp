@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
-namespace engine {
+namespace desktop {
+
+using namespace engine;
 
 ImageStore::~ImageStore() {
   for (auto& [file, image] : m_images) {
@@ -48,4 +50,4 @@ SDL_Texture* ImageStore::texture(SDL_Renderer* renderer, const std::string& file
   return found.texture;
 }
 
-}  // namespace engine
+}  // namespace desktop

@@ -9,7 +9,7 @@
 #include "engine/base/Geometry.h"
 #include "host/desktop/AssetLocator.h"
 
-namespace engine {
+namespace desktop {
 
 // The images of the assets, read once each (SDL2_image) and kept as textures once drawn.
 // A missing or unreadable file is remembered as such and not read again.
@@ -22,7 +22,7 @@ class ImageStore {
   ImageStore(const ImageStore&) = delete;
   ImageStore& operator=(const ImageStore&) = delete;
 
-  std::optional<Size> pixelSize(const std::string& file);
+  std::optional<engine::Size> pixelSize(const std::string& file);
   // Null when the image cannot be had.
   SDL_Texture* texture(SDL_Renderer* renderer, const std::string& file);
   // Lets go of the textures (their renderer is about to go); the pixels are read again.
@@ -30,7 +30,7 @@ class ImageStore {
 
  private:
   struct Image {
-    std::optional<Size> size;
+    std::optional<engine::Size> size;
     SDL_Surface* pixels = nullptr;  // until the texture is made
     SDL_Texture* texture = nullptr;
   };
@@ -40,4 +40,4 @@ class ImageStore {
   std::map<std::string, Image> m_images;
 };
 
-}  // namespace engine
+}  // namespace desktop

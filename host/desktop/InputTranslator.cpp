@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace desktop {
+
+using namespace engine;
 
 namespace {
 
@@ -90,4 +92,4 @@ void InputTranslator::append(TouchPhase phase, TouchPoint point) {
   m_pending.push_back({phase, {point}});
 }
 
-}  // namespace engine
+}  // namespace desktop

@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/input/TouchDispatcher.h"
 #include "engine/director/ViewMapping.h"
+#include "engine/input/TouchDispatcher.h"
 
-namespace engine {
+namespace desktop {
 
 struct TouchBatch {
-  TouchPhase phase;
-  std::vector<TouchPoint> points;
+  engine::TouchPhase phase;
+  std::vector<engine::TouchPoint> points;
 };
 
 // Turns the mouse and fingers into engine touches: press began, drag moved, release ended,
@@ -24,7 +24,7 @@ struct TouchBatch {
 class InputTranslator {
  public:
   // `window` maps the window's points (the space of mouse and finger positions) to the design area.
-  void handle(const SDL_Event& event, const ViewMapping& window);
+  void handle(const SDL_Event& event, const engine::ViewMapping& window);
   void cancelAll();
   // The touch events gathered since the last call, oldest first.
   std::vector<TouchBatch> take();
@@ -33,12 +33,12 @@ class InputTranslator {
  private:
   // A mouse (false) or a finger (true) and SDL's id for it.
   using Source = std::pair<bool, std::int64_t>;
-  void began(Source source, Vec2 location);
-  void changed(TouchPhase phase, Source source, Vec2 location);
-  void append(TouchPhase phase, TouchPoint point);
+  void began(Source source, engine::Vec2 location);
+  void changed(engine::TouchPhase phase, Source source, engine::Vec2 location);
+  void append(engine::TouchPhase phase, engine::TouchPoint point);
 
-  std::map<Source, TouchPoint> m_active;
+  std::map<Source, engine::TouchPoint> m_active;
   std::vector<TouchBatch> m_pending;
 };
 
-}  // namespace engine
+}  // namespace desktop

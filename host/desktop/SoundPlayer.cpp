@@ -9,7 +9,9 @@
 
 #include "engine/base/Log.h"
 
-namespace engine {
+namespace desktop {
+
+using namespace engine;
 
 namespace {
 constexpr int kRate = 44100;
@@ -99,4 +101,4 @@ void SoundPlayer::playEffect(const std::string& file, bool loop, float, float pa
   Mix_SetPanning(channel, side(p > 0 ? 1 - p : 1), side(p < 0 ? 1 + p : 1));
 }
 
-}  // namespace engine
+}  // namespace desktop

@@ -7,7 +7,7 @@
 
 #include "host/desktop/AssetLocator.h"
 
-namespace engine {
+namespace desktop {
 
 // Music and sound effects through SDL2_mixer. Without an audio device everything is silent:
 // requests are accepted and nothing plays, which is no error.
@@ -39,4 +39,4 @@ class SoundPlayer {
   std::map<std::string, Mix_Chunk*> m_effects;
 };
 
-}  // namespace engine
+}  // namespace desktop

@@ -5,7 +5,9 @@
 
 #include "engine/base/Utf8.h"
 
-namespace engine {
+namespace desktop {
+
+using namespace engine;
 
 namespace {
 
@@ -197,4 +199,4 @@ TextLayout TextLayouter::layout(const TextStyle& style, const std::string& text,
   return out;
 }
 
-}  // namespace engine
+}  // namespace desktop

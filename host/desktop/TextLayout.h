@@ -7,7 +7,7 @@
 #include "engine/platform/TextStyle.h"
 #include "host/desktop/FontLibrary.h"
 
-namespace engine {
+namespace desktop {
 
 // A stretch of one line drawn with one face, at `x` design units from the line's start.
 struct TextRun {
@@ -29,7 +29,7 @@ struct TextLayout {
   float ascent = 0;
   float lineHeight = 0;
 
-  Size size() const;
+  engine::Size size() const;
 };
 
 // Lays texts out for measuring and for drawing alike, so that a label's reported size is the
@@ -44,11 +44,11 @@ class TextLayouter {
   // `wrapWidth` > 0 wraps the lines at that width: between words, between any two Chinese
   // characters, and inside a word that is wider than the whole line. A tab is a blank and a
   // line feed ends a line.
-  TextLayout layout(const TextStyle& style, const std::string& text, float wrapWidth);
+  TextLayout layout(const engine::TextStyle& style, const std::string& text, float wrapWidth);
 
  private:
   struct Pass;
   FontLibrary& m_fonts;
 };
 
-}  // namespace engine
+}  // namespace desktop

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace desktop {
+
+using namespace engine;
 
 namespace {
 constexpr SDL_Color kInk{255, 255, 255, 255};
@@ -111,4 +113,4 @@ void TextTextures::endFrame() {
   }
 }
 
-}  // namespace engine
+}  // namespace desktop

@@ -10,7 +10,7 @@
 #include "host/desktop/FontLibrary.h"
 #include "host/desktop/TextLayout.h"
 
-namespace engine {
+namespace desktop {
 
 // The drawn texts of the labels, white on clear, one texture per label text: rendered once
 // and reused until the text, its style, its box or the window's scale changes. The label's
@@ -24,10 +24,10 @@ class TextTextures {
 
   // The text of a Text command rasterised at `pixelScale` pixels per design unit, covering
   // its whole rectangle; null when there is nothing to draw.
-  SDL_Texture* texture(SDL_Renderer* renderer, const DrawCommand& text, float pixelScale);
+  SDL_Texture* texture(SDL_Renderer* renderer, const engine::DrawCommand& text, float pixelScale);
 
   // Keeps the texture of a text that stays on screen without being drawn again.
-  void keep(const DrawCommand& text, float pixelScale);
+  void keep(const engine::DrawCommand& text, float pixelScale);
   // Textures that a frame neither used nor kept are let go when it ends.
   void beginFrame() { ++m_frame; }
   void endFrame();
@@ -41,8 +41,8 @@ class TextTextures {
     SDL_Texture* texture = nullptr;
     unsigned long lastFrame = 0;
   };
-  static Key keyOf(const DrawCommand& text, float pixelScale);
-  SDL_Surface* render(const DrawCommand& text, float pixelScale, int width, int height);
+  static Key keyOf(const engine::DrawCommand& text, float pixelScale);
+  SDL_Surface* render(const engine::DrawCommand& text, float pixelScale, int width, int height);
 
   FontLibrary& m_fonts;
   TextLayouter& m_layouter;
@@ -50,4 +50,4 @@ class TextTextures {
   unsigned long m_frame = 0;
 };
 
-}  // namespace engine
+}  // namespace desktop

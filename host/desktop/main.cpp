@@ -6,16 +6,16 @@
 
 int main(int argc, char** argv) {
   std::string error;
-  const std::optional<engine::HostOptions> options = engine::parseOptions(argc, argv, error);
+  const std::optional<desktop::HostOptions> options = desktop::parseOptions(argc, argv, error);
   if (!options) {
-    std::fprintf(stderr, "%s\n%s", error.c_str(), engine::usageText());
+    std::fprintf(stderr, "%s\n%s", error.c_str(), desktop::usageText());
     return 2;
   }
   if (options->help) {
-    std::fputs(engine::usageText(), stdout);
+    std::fputs(desktop::usageText(), stdout);
     return 0;
   }
-  engine::DesktopHost host(*options);
+  desktop::DesktopHost host(*options);
   if (!host.start()) {
     std::fprintf(stderr, "quillory: %s\n", host.failure().c_str());
     return 1;

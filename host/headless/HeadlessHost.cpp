@@ -7,7 +7,9 @@
 #include "engine/base/Runtime.h"
 #include "engine/director/Director.h"
 
-namespace engine {
+namespace headless {
+
+using namespace engine;
 
 namespace {
 constexpr const char* kDataDirVariable = "QUILLORY_DATA_DIR";
@@ -89,4 +91,4 @@ void HeadlessHost::playEffect(const std::string& file, bool loop, float pitch, f
   m_audio.push_back({false, file, loop, pitch, pan, gain});
 }
 
-}  // namespace engine
+}  // namespace headless

@@ -11,16 +11,19 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Services.h"
 
-namespace engine {
+namespace headless {
 
 // The host for tests: no window, a virtual clock stepped in whole frames, touches injected at
 // design coordinates, text sizes and images that the test sets, a fresh writable directory,
 // and every log line, sound and request to end recorded. One at a time.
-class HeadlessHost final : public TextService, public ImageService, public AudioService, public DisplayService {
+class HeadlessHost final : public engine::TextService,
+                           public engine::ImageService,
+                           public engine::AudioService,
+                           public engine::DisplayService {
  public:
-  static constexpr Size kDefaultTextSize{20, 20};
+  static constexpr engine::Size kDefaultTextSize{20, 20};
 
-  explicit HeadlessHost(Size frame = {1024, 768});
+  explicit HeadlessHost(engine::Size frame = {1024, 768});
   ~HeadlessHost() override;
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;
@@ -28,11 +31,11 @@ class HeadlessHost final : public TextService, public ImageService, public Audio
   // --- start-up
   // Starts the system the way a phone host does (start hook, GL attributes, surface, launch).
   bool start(void* nativeEnvironment = nullptr) {
-    return startApplication(nativeEnvironment, [] {});
+    return engine::startApplication(nativeEnvironment, [] {});
   }
-  void setFrameSize(Size frame) { m_frame = frame; }
+  void setFrameSize(engine::Size frame) { m_frame = frame; }
   // For tests without the system: a view of the frame size with this design resolution.
-  void openView(Size design = {1024, 768});
+  void openView(engine::Size design = {1024, 768});
 
   // --- the clock
   void stepFrames(int frames);
@@ -40,14 +43,14 @@ class HeadlessHost final : public TextService, public ImageService, public Audio
   void advance(double seconds);
 
   // --- input, in design coordinates
-  void touch(TouchPhase phase, const std::vector<TouchPoint>& points);
-  void tap(Vec2 point, int id = 1);
+  void touch(engine::TouchPhase phase, const std::vector<engine::TouchPoint>& points);
+  void tap(engine::Vec2 point, int id = 1);
   // The user ends the app from outside (the window closed, a signal), as a desktop does.
   void quit();
 
   // --- text and images
-  void setTextSize(const std::string& font, float size, const std::string& text, Size measured);
-  void setImage(const std::string& file, Size pixels) { m_images[file] = pixels; }
+  void setTextSize(const std::string& font, float size, const std::string& text, engine::Size measured);
+  void setImage(const std::string& file, engine::Size pixels) { m_images[file] = pixels; }
 
   // --- what happened
   struct AudioCall {
@@ -57,30 +60,30 @@ class HeadlessHost final : public TextService, public ImageService, public Audio
     float pitch, pan, gain;
   };
   const std::vector<AudioCall>& audioCalls() const { return m_audio; }
-  const std::vector<LogLine>& logLines() const { return m_log; }
+  const std::vector<engine::LogLine>& logLines() const { return m_log; }
   int endRequests() const { return m_endRequests; }
-  const DrawList& lastFrame() const { return m_lastFrame; }
+  const engine::DrawList& lastFrame() const { return m_lastFrame; }
   const std::string& writableDirectory() const { return m_directory; }
 
   // --- the services
-  Size measureText(const TextStyle& style, const std::string& text) override;
-  std::optional<Size> imagePixelSize(const std::string& file) override;
+  engine::Size measureText(const engine::TextStyle& style, const std::string& text) override;
+  std::optional<engine::Size> imagePixelSize(const std::string& file) override;
   void playBackgroundMusic(const std::string& file, bool loop) override;
   void playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
-  Size frameSize() override { return m_frame; }
-  void present(const DrawList& frame) override { m_lastFrame = frame; }
+  engine::Size frameSize() override { return m_frame; }
+  void present(const engine::DrawList& frame) override { m_lastFrame = frame; }
   void endApplication() override { ++m_endRequests; }
 
  private:
-  Size m_frame;
-  std::map<std::tuple<std::string, float, std::string>, Size> m_textSizes;
-  std::map<std::string, Size> m_images;
+  engine::Size m_frame;
+  std::map<std::tuple<std::string, float, std::string>, engine::Size> m_textSizes;
+  std::map<std::string, engine::Size> m_images;
   std::vector<AudioCall> m_audio;
-  std::vector<LogLine> m_log;
+  std::vector<engine::LogLine> m_log;
   int m_endRequests = 0;
-  DrawList m_lastFrame;
+  engine::DrawList m_lastFrame;
   std::string m_directory;
   std::optional<std::string> m_previousDataDir;
 };
 
-}  // namespace engine
+}  // namespace headless

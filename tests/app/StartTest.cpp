@@ -19,8 +19,8 @@ namespace {
 
 using engine::Application;
 using engine::Director;
-using engine::HeadlessHost;
 using engine::Size;
+using headless::HeadlessHost;
 using scenetest::runningSceneAs;
 
 struct ScaleCase {

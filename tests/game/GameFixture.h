@@ -20,6 +20,8 @@
 #include "host/headless/HeadlessHost.h"
 #include "scenes/SelectionGlobals.h"
 
+using headless::HeadlessHost;
+
 namespace gametest {
 
 using engine::Director;
@@ -162,7 +164,7 @@ class GameTest : public ::testing::Test {
   }
   std::string wrongLetter() const { return game()->hiddenLetter == "z" ? "y" : "z"; }
 
-  engine::HeadlessHost host;
+  headless::HeadlessHost host;
   RandomScript random;
   int timeCalls = 0;
 };

@@ -14,6 +14,8 @@
 #include "scenes/SelectionGlobals.h"
 #include "tests/support/FailingAllocator.h"
 
+using headless::HeadlessHost;
+
 namespace {
 
 using failing_allocator::kNever;
@@ -59,7 +61,7 @@ class GameOutOfStorage : public ::testing::Test {
     return failing_allocator::run(allocation, [this] { createAndDrop(); });
   }
 
-  engine::HeadlessHost host;
+  headless::HeadlessHost host;
   std::size_t objectsBefore = 0;
   Tally complete;
   bool heldGame = false;

@@ -27,7 +27,7 @@ void PrintTo(const Counters& c, std::ostream* out) {
   *out << "{" << c.total << ", " << c.tip << ", " << c.score << ", " << c.sendChar << "}";
 }
 
-std::string progressPath(const engine::HeadlessHost& host) { return host.writableDirectory() + "IniQuillory.plist"; }
+std::string progressPath(const headless::HeadlessHost& host) { return host.writableDirectory() + "IniQuillory.plist"; }
 
 void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 

@@ -33,7 +33,7 @@ constexpr Color4B kBlack{0, 0, 0, 255};
 
 class Drawing : public ::testing::Test {
  protected:
-  explicit Drawing(engine::AssetLocator assets = hosttest::sourceAssets()) : view({1024, 768}, {1024, 768}, assets) {
+  explicit Drawing(desktop::AssetLocator assets = hosttest::sourceAssets()) : view({1024, 768}, {1024, 768}, assets) {
     scene = engine::Scene::create();
     Director::instance().runWithScene(scene);
   }
@@ -157,7 +157,7 @@ TEST_F(Drawing, AChildOfARotatedScaledParentLandsWhereTheTransformPutsIt) {
 }
 
 TEST_F(Drawing, ALabelsTextIsRenderedOnceAndKeptUntilItChanges) {
-  engine::TextTextures texts(view.host.fonts(), view.host.layouter());
+  desktop::TextTextures texts(view.host.fonts(), view.host.layouter());
   SDL_Renderer* renderer = view.host.renderer();
   engine::DrawCommand step;
   step.kind = engine::DrawCommand::Kind::Text;
@@ -205,7 +205,7 @@ TEST_F(Drawing, AFrameDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
   leaving->setPosition(700, 200);
   scene->addChild(leaving);
 
-  engine::DesktopHost& host = view.host;
+  desktop::DesktopHost& host = view.host;
   host.present(Director::instance().drawScene());
   host.present(Director::instance().drawScene());
   EXPECT_EQ(host.presentCounts().whole, 1);
@@ -231,7 +231,7 @@ TEST_F(Drawing, AFrameDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
 // A 10 x 10 picture with a different colour in each quarter.
 class DrawingSprites : public Drawing {
  protected:
-  DrawingSprites() : Drawing(engine::AssetLocator(folder().path.string())) {}
+  DrawingSprites() : Drawing(desktop::AssetLocator(folder().path.string())) {}
 
   static hosttest::TemporaryFolder& folder() {
     static hosttest::TemporaryFolder made;

@@ -76,7 +76,7 @@ class DesktopFailures : public ::testing::Test {
 
 TEST_F(DesktopFailures, NoUsableFontEndsTheStartNamingThePackages) {
   const ScopedVariable fonts = fontsFrom("");
-  engine::DesktopHost host(hosttest::offscreen(), hosttest::sourceAssets());
+  desktop::DesktopHost host(hosttest::offscreen(), hosttest::sourceAssets());
   ASSERT_FALSE(host.start());
   EXPECT_NE(host.failure().find("no usable font"), std::string::npos) << host.failure();
   for (const char* package : {"fonts-liberation2", "fonts-dejavu-core", "fonts-noto-cjk"})
@@ -85,7 +85,7 @@ TEST_F(DesktopFailures, NoUsableFontEndsTheStartNamingThePackages) {
 
 TEST_F(DesktopFailures, ALatinFontAloneStartsWithOneLineNamingTheChinesePackage) {
   const ScopedVariable fonts = fontsFrom("/usr/share/fonts/truetype/liberation2");
-  engine::DesktopHost host(hosttest::offscreen(), hosttest::sourceAssets());
+  desktop::DesktopHost host(hosttest::offscreen(), hosttest::sourceAssets());
   ASSERT_TRUE(host.start()) << host.failure();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_TRUE(noticed("Chinese") && noticed("fonts-noto-cjk")) << notices[0];
@@ -93,7 +93,7 @@ TEST_F(DesktopFailures, ALatinFontAloneStartsWithOneLineNamingTheChinesePackage)
 
 TEST_F(DesktopFailures, MissingAssetFilesAreListedInOneLineAndTheGameStarts) {
   const hosttest::TemporaryFolder emptyAssets;
-  engine::DesktopHost host(hosttest::offscreen(), engine::AssetLocator(emptyAssets.path.string()));
+  desktop::DesktopHost host(hosttest::offscreen(), desktop::AssetLocator(emptyAssets.path.string()));
   ASSERT_TRUE(host.start()) << host.failure();
   ASSERT_EQ(notices.size(), 1u);
   for (const char* file : {"xiaohonghua2.png", "vostrel.png", "BackMusic.mp3", "flower.mp3", "SendChar.mp3"})
@@ -103,18 +103,18 @@ TEST_F(DesktopFailures, MissingAssetFilesAreListedInOneLineAndTheGameStarts) {
 TEST_F(DesktopFailures, WithoutADisplayTheGameSaysSoInsteadOfRunningUnseen) {
   const ScopedVariable display("DISPLAY", std::nullopt), wayland("WAYLAND_DISPLAY", std::nullopt),
       driver("SDL_VIDEODRIVER", std::nullopt);
-  engine::HostOptions options = hosttest::offscreen();
+  desktop::HostOptions options = hosttest::offscreen();
   options.offscreen = false;
-  engine::DesktopHost host(options, hosttest::sourceAssets());
+  desktop::DesktopHost host(options, hosttest::sourceAssets());
   ASSERT_FALSE(host.start());
   EXPECT_NE(host.failure().find("no display found"), std::string::npos) << host.failure();
 }
 
 TEST_F(DesktopFailures, AVideoDriverThatDoesNotExistIsTheReasonGiven) {
   const ScopedVariable driver("SDL_VIDEODRIVER", "no-such-driver");
-  engine::HostOptions options = hosttest::offscreen();
+  desktop::HostOptions options = hosttest::offscreen();
   options.offscreen = false;
-  engine::DesktopHost host(options, hosttest::sourceAssets());
+  desktop::DesktopHost host(options, hosttest::sourceAssets());
   ASSERT_FALSE(host.start());
   EXPECT_NE(host.failure().find("no-such-driver"), std::string::npos) << host.failure();
 }
@@ -125,8 +125,8 @@ TEST_F(DesktopFailures, NoSoundDeviceIsOnePlainLine) {
   const ScopedVariable card("AUDIODEV", "no-such-card");
   ::testing::internal::CaptureStderr();
   {
-    const engine::AssetLocator assets = hosttest::sourceAssets();
-    const engine::SoundPlayer player(assets);
+    const desktop::AssetLocator assets = hosttest::sourceAssets();
+    const desktop::SoundPlayer player(assets);
     EXPECT_FALSE(player.hasDevice());
   }
   const std::string printed = ::testing::internal::GetCapturedStderr();
@@ -138,7 +138,7 @@ TEST_F(DesktopFailures, NoSoundDeviceIsOnePlainLine) {
 
 // SDL turns SIGTERM (and SIGINT, and a closed window) into its quit event.
 TEST_F(DesktopFailures, TerminatedDuringAGameTheCountersAreSavedAsBackSavesThem) {
-  engine::DesktopHost host(hosttest::offscreen(), hosttest::sourceAssets());
+  desktop::DesktopHost host(hosttest::offscreen(), hosttest::sourceAssets());
   ASSERT_TRUE(host.start()) << host.failure();
   iGrade = 1;
   iLevel = 1;

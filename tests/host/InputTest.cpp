@@ -5,11 +5,11 @@
 
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/director/ViewMapping.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
 #include "host/desktop/FrameClock.h"
 #include "host/desktop/InputTranslator.h"
-#include "engine/director/ViewMapping.h"
 #include "tests/host/OffscreenHost.h"
 
 using engine::TouchPhase;
@@ -95,7 +95,7 @@ struct Expected {
   std::vector<engine::TouchPoint> points;
 };
 
-void expectBatches(const std::vector<engine::TouchBatch>& actual, const std::vector<Expected>& expected) {
+void expectBatches(const std::vector<desktop::TouchBatch>& actual, const std::vector<Expected>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
   for (std::size_t i = 0; i < actual.size(); ++i) {
     SCOPED_TRACE(i);
@@ -111,12 +111,12 @@ void expectBatches(const std::vector<engine::TouchBatch>& actual, const std::vec
 
 class Translating : public ::testing::Test {
  protected:
-  std::vector<engine::TouchBatch> feed(const std::vector<SDL_Event>& events) {
+  std::vector<desktop::TouchBatch> feed(const std::vector<SDL_Event>& events) {
     for (const SDL_Event& e : events) input.handle(e, window);
     return input.take();
   }
   ViewMapping window{kDesign, {1920, 1080}};
-  engine::InputTranslator input;
+  desktop::InputTranslator input;
 };
 
 TEST_F(Translating, PressDragAndReleaseOfTheMouseAreOneTouchBeganMovedEnded) {
@@ -152,10 +152,10 @@ TEST_F(Translating, LosingFocusCancelsEveryTouchInProgressAndItsReleaseIsIgnored
 }
 
 TEST(FrameClock, ALongFrameIsClampedAndARestartForgetsTheTimeAway) {
-  engine::FrameClock clock;
+  desktop::FrameClock clock;
   EXPECT_FLOAT_EQ(clock.step(10.0), 0);
   EXPECT_FLOAT_EQ(clock.step(10.02), 0.02f);
-  EXPECT_FLOAT_EQ(clock.step(15.0), static_cast<float>(engine::FrameClock::kLongestStep));
+  EXPECT_FLOAT_EQ(clock.step(15.0), static_cast<float>(desktop::FrameClock::kLongestStep));
   clock.restart(100.0);
   EXPECT_FLOAT_EQ(clock.step(100.01), 0.01f);
 }

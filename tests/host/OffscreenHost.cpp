@@ -8,16 +8,16 @@
 
 namespace hosttest {
 
-engine::HostOptions offscreen(engine::Size frame) {
-  engine::HostOptions options;
+desktop::HostOptions offscreen(engine::Size frame) {
+  desktop::HostOptions options;
   options.frame = frame;
   options.offscreen = true;
   return options;
 }
 
-engine::AssetLocator sourceAssets() { return engine::AssetLocator(QUILLORY_TEST_ASSETS); }
+desktop::AssetLocator sourceAssets() { return desktop::AssetLocator(QUILLORY_TEST_ASSETS); }
 
-OffscreenView::OffscreenView(engine::Size frame, engine::Size design, engine::AssetLocator assets)
+OffscreenView::OffscreenView(engine::Size frame, engine::Size design, desktop::AssetLocator assets)
     : host(offscreen(frame), std::move(assets)) {
   host.openWindow();
   engine::Director& director = engine::Director::instance();
@@ -25,7 +25,7 @@ OffscreenView::OffscreenView(engine::Size frame, engine::Size design, engine::As
   director.openGLView()->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::NoBorder);
 }
 
-FramePixels::FramePixels(engine::DesktopHost& host) : m_mapping(host.pixelMapping()) {
+FramePixels::FramePixels(desktop::DesktopHost& host) : m_mapping(host.pixelMapping()) {
   SDL_Renderer* renderer = host.renderer();
   if (!renderer || SDL_GetRendererOutputSize(renderer, &m_width, &m_height) != 0) return;
   m_rgba.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4);

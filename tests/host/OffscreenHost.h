@@ -14,21 +14,21 @@
 // the dummy audio driver.
 namespace hosttest {
 
-engine::HostOptions offscreen(engine::Size frame = {1024, 768});
-engine::AssetLocator sourceAssets();
+desktop::HostOptions offscreen(engine::Size frame = {1024, 768});
+desktop::AssetLocator sourceAssets();
 
 // A host with its window open and a view of `design` under the no-border policy, for tests
 // that build their own scenes from engine nodes.
 struct OffscreenView {
   explicit OffscreenView(engine::Size frame = {1024, 768}, engine::Size design = {1024, 768},
-                         engine::AssetLocator assets = sourceAssets());
-  engine::DesktopHost host;
+                         desktop::AssetLocator assets = sourceAssets());
+  desktop::DesktopHost host;
 };
 
 // The pixels of what the host drew last, read back from its renderer.
 class FramePixels {
  public:
-  explicit FramePixels(engine::DesktopHost& host);
+  explicit FramePixels(desktop::DesktopHost& host);
   int width() const { return m_width; }
   int height() const { return m_height; }
   engine::Color4B atPixel(int x, int y) const;

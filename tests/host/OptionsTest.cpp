@@ -34,8 +34,8 @@ TEST(HostOptions, TheFrameSizeIsOneArgumentOfWholePixels) {
     std::vector<const char*> argv = {"quillory"};
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     std::string error;
-    const std::optional<engine::HostOptions> options =
-        engine::parseOptions(static_cast<int>(argv.size()), argv.data(), error);
+    const std::optional<desktop::HostOptions> options =
+        desktop::parseOptions(static_cast<int>(argv.size()), argv.data(), error);
     SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.back());
     ASSERT_EQ(options.has_value(), c.accepted) << error;
     if (options) {
@@ -59,17 +59,17 @@ TEST(HostOptions, AWindowThatWouldNotFitTheDisplayIsShrunkKeepingItsAspect) {
       {{1080, 1920}, {1920, 1050}, {590, 1050}},
       {{800, 480}, {0, 0}, {800, 480}},
   };
-  for (const FitCase& c : cases) EXPECT_EQ(engine::windowSizeFor(c.frame, c.usable), c.window);
+  for (const FitCase& c : cases) EXPECT_EQ(desktop::windowSizeFor(c.frame, c.usable), c.window);
 }
 
 TEST(AssetLocator, AssetsAreLookedForBesideTheExecutableThenInTheSourceTreeThenWhereInstalled) {
-  const std::vector<std::string> places = engine::AssetLocator::candidates("/opt/game/bin/");
+  const std::vector<std::string> places = desktop::AssetLocator::candidates("/opt/game/bin/");
   ASSERT_GE(places.size(), 4u);
   EXPECT_EQ(places[0], "/opt/game/bin/assets/");
   EXPECT_EQ(places[1], "/opt/game/bin/../share/quillory/assets/");
   EXPECT_EQ(places[2], QUILLORY_TEST_ASSETS);
 
-  const engine::AssetLocator assets(QUILLORY_TEST_ASSETS);
+  const desktop::AssetLocator assets(QUILLORY_TEST_ASSETS);
   EXPECT_EQ(assets.existing("vostrel.png"), std::string(QUILLORY_TEST_ASSETS) + "vostrel.png");
   EXPECT_EQ(assets.existing("missing.png"), "");
   EXPECT_EQ(assets.path("/etc/hostname"), "/etc/hostname");

@@ -19,7 +19,7 @@ class Audio : public ::testing::Test {
  protected:
   explicit Audio(const char* driver) { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE); }
   ~Audio() override { SDL_Quit(); }
-  engine::AssetLocator assets = hosttest::sourceAssets();
+  desktop::AssetLocator assets = hosttest::sourceAssets();
 };
 
 class WithADevice : public Audio {
@@ -35,7 +35,7 @@ class WithoutADevice : public Audio {
 };
 
 TEST_F(WithADevice, EverySoundOfTheGameDecodes) {
-  engine::SoundPlayer player(assets);
+  desktop::SoundPlayer player(assets);
   ASSERT_TRUE(player.hasDevice());
   for (const char* file : {"BackMusic.mp3", "flower.mp3", "SendChar.mp3"}) {
     SCOPED_TRACE(file);
@@ -47,7 +47,7 @@ TEST_F(WithADevice, EverySoundOfTheGameDecodes) {
 }
 
 TEST_F(WithADevice, MusicAskedForAgainGoesOnAndAMissingFileIsSilence) {
-  engine::SoundPlayer player(assets);
+  desktop::SoundPlayer player(assets);
   player.playMusic("BackMusic.mp3", true);
   EXPECT_TRUE(player.musicPlaying());
   player.playMusic("BackMusic.mp3", true);
@@ -60,7 +60,7 @@ TEST_F(WithADevice, MusicAskedForAgainGoesOnAndAMissingFileIsSilence) {
 }
 
 TEST_F(WithoutADevice, EveryRequestIsAcceptedAndNothingPlays) {
-  engine::SoundPlayer player(assets);
+  desktop::SoundPlayer player(assets);
   EXPECT_FALSE(player.hasDevice());
   player.playMusic("BackMusic.mp3", true);
   player.playEffect("flower.mp3", true, 1.0f, 0.0f, 1.0f);
@@ -68,8 +68,8 @@ TEST_F(WithoutADevice, EveryRequestIsAcceptedAndNothingPlays) {
 }
 
 TEST(Images, TheFlowerIsAboutThirtyUnitsAndTheGrownPictureStaysBelowTheAboutText) {
-  const engine::AssetLocator assets = hosttest::sourceAssets();
-  engine::ImageStore images(assets);
+  const desktop::AssetLocator assets = hosttest::sourceAssets();
+  desktop::ImageStore images(assets);
   const std::optional<engine::Size> flower = images.pixelSize("xiaohonghua2.png");
   const std::optional<engine::Size> picture = images.pixelSize("vostrel.png");
   ASSERT_TRUE(flower && picture);

@@ -95,7 +95,7 @@ class SystemOnTheDesktop : public ::testing::Test {
   }
 
   hosttest::TemporaryFolder data;
-  engine::DesktopHost host{hosttest::offscreen(), hosttest::sourceAssets()};
+  desktop::DesktopHost host{hosttest::offscreen(), hosttest::sourceAssets()};
   std::map<std::string, std::set<std::string>> texts;
 };
 
@@ -134,9 +134,9 @@ TEST_F(SystemOnTheDesktop, EveryCharacterOfTheScreensAndOfEveryBankHasAFontInThe
   const Characters banks = everyBanksCharacters();
   EXPECT_GT(banks.size(), 100u);
 
-  engine::FontLibrary& fonts = host.fonts();
+  desktop::FontLibrary& fonts = host.fonts();
   const auto covered = [&fonts](const std::string& font, char32_t c) {
-    for (const engine::FontFace& face : fonts.chain(font))
+    for (const desktop::FontFace& face : fonts.chain(font))
       if (fonts.provides(face, c)) return true;
     return false;
   };

@@ -17,14 +17,14 @@ namespace {
 
 class TextLayoutTest : public ::testing::Test {
  protected:
-  explicit TextLayoutTest(engine::AssetLocator locator = engine::AssetLocator(hosttest::sourceAssets()))
+  explicit TextLayoutTest(desktop::AssetLocator locator = desktop::AssetLocator(hosttest::sourceAssets()))
       : assets(std::move(locator)) {}
 
   std::vector<std::string> lines(const std::string& text, float wrap, float size = 20, const char* font = "Arial") {
     std::vector<std::string> out;
-    for (const engine::TextLine& line : layouter.layout({font, size}, text, wrap).lines) {
+    for (const desktop::TextLine& line : layouter.layout({font, size}, text, wrap).lines) {
       std::string joined;
-      for (const engine::TextRun& run : line.runs) joined += run.text;
+      for (const desktop::TextRun& run : line.runs) joined += run.text;
       out.push_back(joined);
     }
     return out;
@@ -34,9 +34,9 @@ class TextLayoutTest : public ::testing::Test {
     return layouter.layout({"Arial", size}, text, 0).size().width;
   }
 
-  engine::AssetLocator assets;
-  engine::FontLibrary fonts{assets};
-  engine::TextLayouter layouter{fonts};
+  desktop::AssetLocator assets;
+  desktop::FontLibrary fonts{assets};
+  desktop::TextLayouter layouter{fonts};
 };
 
 struct WrapCase {
@@ -112,17 +112,17 @@ TEST_F(TextLayoutTest, FractionalSizesMeasureBetweenTheirWholeNeighbours) {
 }
 
 TEST_F(TextLayoutTest, EachCharacterIsDrawnWithTheFirstFaceOfTheChainThatHasIt) {
-  const std::vector<engine::FontFace>& chain = fonts.chain("Arial");
+  const std::vector<desktop::FontFace>& chain = fonts.chain("Arial");
   ASSERT_EQ(chain.size(), 3u);
-  const engine::TextLayout layout = layouter.layout({"Arial", 20}, "color ['kʌlə] 颜色；ʃəʊ θɪŋ ðæt", 0);
+  const desktop::TextLayout layout = layouter.layout({"Arial", 20}, "color ['kʌlə] 颜色；ʃəʊ θɪŋ ðæt", 0);
   ASSERT_EQ(layout.lines.size(), 1u);
   bool chineseFromTheChineseFont = false;
-  for (const engine::TextRun& run : layout.lines[0].runs) {
+  for (const desktop::TextRun& run : layout.lines[0].runs) {
     for (char32_t c : engine::decodeUtf8(run.text)) {
       SCOPED_TRACE(run.text);
       EXPECT_TRUE(fonts.provides(run.face, c));
       // No earlier face of the chain has it.
-      for (const engine::FontFace& earlier : chain) {
+      for (const desktop::FontFace& earlier : chain) {
         if (earlier == run.face) break;
         EXPECT_FALSE(fonts.provides(earlier, c) && c != U' ');
       }
@@ -133,19 +133,19 @@ TEST_F(TextLayoutTest, EachCharacterIsDrawnWithTheFirstFaceOfTheChainThatHasIt) 
 }
 
 TEST_F(TextLayoutTest, FontNamesResolveThroughFontconfigWithoutFolderOrExtension) {
-  const std::optional<engine::FontFace> arial = fonts.resolve("Arial");
+  const std::optional<desktop::FontFace> arial = fonts.resolve("Arial");
   ASSERT_TRUE(arial);
   // A metric-compatible family stands in for it.
   EXPECT_NE(arial->file.find("LiberationSans"), std::string::npos) << arial->file;
   EXPECT_EQ(fonts.resolve("fonts/Thonburi.ttf"), fonts.resolve("Thonburi"));
-  const std::vector<engine::FontFace>& chain = fonts.chain("Marker Felt");
+  const std::vector<desktop::FontFace>& chain = fonts.chain("Marker Felt");
   ASSERT_FALSE(chain.empty());
   EXPECT_NE(chain.back().file.find("NotoSansCJK"), std::string::npos) << chain.back().file;
 }
 
 class AssetFonts : public TextLayoutTest {
  protected:
-  AssetFonts() : TextLayoutTest(engine::AssetLocator(folder().path.string())) {}
+  AssetFonts() : TextLayoutTest(desktop::AssetLocator(folder().path.string())) {}
   static hosttest::TemporaryFolder& folder() {
     static hosttest::TemporaryFolder made;
     return made;
@@ -153,13 +153,13 @@ class AssetFonts : public TextLayoutTest {
 };
 
 TEST_F(AssetFonts, AFontFileOfThatNameInTheAssetsComesFirst) {
-  const std::optional<engine::FontFace> system = fonts.resolve("DejaVu Sans Mono");
+  const std::optional<desktop::FontFace> system = fonts.resolve("DejaVu Sans Mono");
   ASSERT_TRUE(system);
   std::filesystem::create_directories(folder().path / "fonts");
   const std::filesystem::path copy = folder().path / "fonts" / "Thonburi.ttf";
   std::filesystem::copy_file(system->file, copy, std::filesystem::copy_options::overwrite_existing);
 
-  const std::optional<engine::FontFace> resolved = fonts.resolve("fonts/Thonburi.ttf");
+  const std::optional<desktop::FontFace> resolved = fonts.resolve("fonts/Thonburi.ttf");
   ASSERT_TRUE(resolved);
   EXPECT_EQ(resolved->file, copy.string());
 }

@@ -15,12 +15,12 @@
 namespace {
 
 using engine::Director;
-using engine::HeadlessHost;
 using engine::Label;
 using engine::LayerColor;
 using engine::Size;
 using engine::Sprite;
 using engine::Vec2;
+using headless::HeadlessHost;
 using scenetest::buttonLabel;
 using scenetest::childAs;
 

@@ -16,13 +16,13 @@
 namespace {
 
 using engine::Director;
-using engine::HeadlessHost;
 using engine::Label;
 using engine::LayerColor;
 using engine::Size;
 using engine::TouchPhase;
 using engine::TouchPoint;
 using engine::Vec2;
+using headless::HeadlessHost;
 using scenetest::childAs;
 
 constexpr Size kScreen{1024, 768};

@@ -15,11 +15,11 @@
 namespace {
 
 using engine::Director;
-using engine::HeadlessHost;
 using engine::Label;
 using engine::LayerColor;
 using engine::Size;
 using engine::Vec2;
+using headless::HeadlessHost;
 using scenetest::buttonLabel;
 using scenetest::childAs;
 

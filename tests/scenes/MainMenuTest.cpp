@@ -6,9 +6,9 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
+#include "game/QuilloryT.h"
 #include "host/headless/HeadlessHost.h"
 #include "scenes/CVostrelAbout.h"
-#include "game/QuilloryT.h"
 #include "scenes/HelloWorld.h"
 #include "scenes/LevelSelect.h"
 #include "scenes/SelectionGlobals.h"
@@ -17,11 +17,11 @@
 namespace {
 
 using engine::Director;
-using engine::HeadlessHost;
 using engine::Label;
 using engine::LayerColor;
 using engine::Size;
 using engine::Vec2;
+using headless::HeadlessHost;
 using scenetest::buttonLabel;
 using scenetest::centreOnScreen;
 using scenetest::childAs;

@@ -10,6 +10,8 @@
 #include "engine/nodes/Scene.h"
 #include "host/headless/HeadlessHost.h"
 
+using headless::HeadlessHost;
+
 // Reading a built screen back: its nodes, the texts of its buttons and where to tap them.
 namespace scenetest {
 
@@ -40,7 +42,7 @@ struct Phone {
     engine::Director::instance().runWithScene(scene);
     return scene;
   }
-  engine::HeadlessHost host;
+  headless::HeadlessHost host;
 };
 
 template <class T>

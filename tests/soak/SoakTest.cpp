@@ -27,6 +27,8 @@
 #include "scenes/NoticeClass.h"
 #include "scenes/SelectionGlobals.h"
 
+using headless::HeadlessHost;
+
 namespace {
 
 using engine::Director;
@@ -83,7 +85,7 @@ const char* const kLevelItems[] = {
 
 class RestlessLearner {
  public:
-  RestlessLearner(engine::HeadlessHost& host, std::string level, unsigned seed)
+  RestlessLearner(headless::HeadlessHost& host, std::string level, unsigned seed)
       : m_host(host), m_level(std::move(level)), m_random(seed) {}
 
   void playOneFrame() {
@@ -166,7 +168,7 @@ class RestlessLearner {
     if (!menu) m_lastMenu = nullptr;
   }
 
-  engine::HeadlessHost& m_host;
+  headless::HeadlessHost& m_host;
   std::string m_level;
   std::mt19937 m_random;
   int m_counters[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
@@ -182,7 +184,7 @@ TEST_P(SoakTest, RandomPlayKeepsEveryRule) {
   const long minutes = environmentNumber("QUILLORY_SOAK_MINUTES", 5);
   SCOPED_TRACE(testing::Message() << "replay with QUILLORY_SOAK_SEED=" << seed - level);
 
-  engine::HeadlessHost host;
+  headless::HeadlessHost host;
   engine::runtime::setTimeSource(
       [&] { return static_cast<std::time_t>(1'800'000'000 + Director::instance().frames().frame / 60); });
   ASSERT_TRUE(host.start());

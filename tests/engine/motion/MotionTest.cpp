@@ -8,6 +8,8 @@
 #include "engine/nodes/Scene.h"
 #include "host/headless/HeadlessHost.h"
 
+using headless::HeadlessHost;
+
 namespace engine {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "engine/nodes/Sprite.h"
 #include "host/headless/HeadlessHost.h"
 
+using headless::HeadlessHost;
+
 namespace engine {
 namespace {
 
