@@ -50,7 +50,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setContentScaleFactor(contentScaleFor(view->frameSize().height));
 
   // Only the marker's existence counts, whatever it holds.
-  if (consentGiven())
+  if (screens::consentGiven())
     director.runWithScene(HelloWorld::createScene());
   else
     director.runWithScene(NoticeClass::createScene());

@@ -17,26 +17,26 @@ void QuilloryT::showScoreSelectLevel() {
 
   // Every chapter end lays its own panel; an older one stays beneath.
   engine::LayerColor* panel =
-      engine::LayerColor::create(game_look::kPanelColor, 0.5f * visible.width, 0.4f * visible.height);
+      engine::LayerColor::create(game::look::kPanelColor, 0.5f * visible.width, 0.4f * visible.height);
   if (!panel) return;
   panel->setPosition(0.25f * visible.width, visible.height / 3);
   addChild(panel, 10, kPanelTag);
   const engine::Size size = panel->contentSize();
   const auto at = [size](float x, float y) { return engine::Vec2{x * size.width, y * size.height}; };
   const auto addLine = [&](const std::string& text, float textSize, engine::Vec2 centre) {
-    panel->addChild(makeCentredText(text, game_look::kCounterFont, textSize, centre));
+    panel->addChild(screens::makeCentredText(text, game::look::kCounterFont, textSize, centre));
   };
   const auto addButton = [&](const char* text, void (QuilloryT::*callback)(engine::Ref*), engine::Vec2 centre) {
-    engine::Label* label = engine::Label::createWithSystemFont(text, game_look::kPanelButtonFont, kPanelTextSize);
-    if (engine::Menu* menu = makeButton(
+    engine::Label* label = engine::Label::createWithSystemFont(text, game::look::kPanelButtonFont, kPanelTextSize);
+    if (engine::Menu* menu = screens::makeButton(
             label, [this, callback](engine::Ref* sender) { (this->*callback)(sender); }, centre))
       panel->addChild(menu);
   };
 
   if (iLevel > curChapterCount) addLine("本年级英语词汇已经训练完毕！", kGradeLineSize, at(0.5f, 0.9f));
-  addLine(game_look::formatted("Current tip count:%d", curTipCount), kPanelTextSize, at(0.5f, 0.7f));
-  addLine(game_look::formatted("Current correct count:%d", curCorrectCount), kPanelTextSize, at(0.5f, 0.6f));
-  addLine(game_look::formatted("Current answer count:%d", curAnswerCount), kPanelTextSize, at(0.5f, 0.5f));
+  addLine(game::look::formatted("Current tip count:%d", curTipCount), kPanelTextSize, at(0.5f, 0.7f));
+  addLine(game::look::formatted("Current correct count:%d", curCorrectCount), kPanelTextSize, at(0.5f, 0.6f));
+  addLine(game::look::formatted("Current answer count:%d", curAnswerCount), kPanelTextSize, at(0.5f, 0.5f));
 
   // Rated against the bank's full chapter, however many words the chapter showed.
   const float rating =

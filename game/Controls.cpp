@@ -53,8 +53,8 @@ void QuilloryT::CharSort() {
   const engine::Vec2 origin = director.visibleOrigin();
 
   const auto addButton = [this](const char* text, float size, KeyCallback callback, engine::Vec2 centre) {
-    if (engine::Menu* menu = makeTextButton(
-            text, game_look::kTextFont, size, [this, callback](engine::Ref* sender) { (this->*callback)(sender); },
+    if (engine::Menu* menu = screens::makeTextButton(
+            text, game::look::kTextFont, size, [this, callback](engine::Ref* sender) { (this->*callback)(sender); },
             centre))
       addChild(menu, 0);
   };
@@ -69,7 +69,7 @@ void QuilloryT::CharSort() {
   // The keys are spaced by the key size plus the width of a digit, in whole units; only the
   // keyboard's height follows the visible origin.
   const int keySize = static_cast<int>(visible.width / 30);
-  engine::Label* probe = engine::Label::createWithFontName("0", game_look::kTextFont, static_cast<float>(keySize));
+  engine::Label* probe = engine::Label::createWithFontName("0", game::look::kTextFont, static_cast<float>(keySize));
   const engine::Size digit = probe ? probe->contentSize() : engine::Size{};
   const int pw = static_cast<int>(digit.width);
   const float ph = digit.height;

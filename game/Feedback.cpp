@@ -46,8 +46,8 @@ void QuilloryT::ProcessTip(const std::string& letter) {
   engine::Node* question = getChildByTag(kQuestionTag);
   if (!question) return;
 
-  engine::Label* hint = engine::Label::createWithSystemFont(letter, game_look::kThrownFont, kHintSize);
-  hint->setColor(game_look::kHintColor);
+  engine::Label* hint = engine::Label::createWithSystemFont(letter, game::look::kThrownFont, kHintSize);
+  hint->setColor(game::look::kHintColor);
   addChild(hint, 0);
   question->pause();
   const float windowHeight = engine::Director::instance().winSize().height;
@@ -58,8 +58,8 @@ void QuilloryT::ProcessTip(const std::string& letter) {
                               engine::ScaleTo::create(kHintSeconds, 1), engine::FadeOut::create(kHintSeconds)}),
        engine::CallFuncN::create([this](engine::Node* node) { callbackRemoveNodeWhenDidAction(node); })}));
 
-  countUp(tipCount);
-  countUp(curTipCount);
+  game::countUp(tipCount);
+  game::countUp(curTipCount);
 }
 
 void QuilloryT::GenerateGlodAnimation(engine::Vec2 start) {
@@ -67,21 +67,21 @@ void QuilloryT::GenerateGlodAnimation(engine::Vec2 start) {
   const engine::Vec2 target = icon ? icon->position() : engine::Vec2{};
 
   // Without its image the flower still flies, unseen, so that the reward is not lost.
-  engine::Node* flower = engine::Sprite::create(game_look::kFlowerImage);
+  engine::Node* flower = engine::Sprite::create(game::look::kFlowerImage);
   if (!flower) flower = engine::Node::create();
   addChild(flower, 0);
   flower->setPosition(start);
   flower->runAction(engine::Sequence::create(
       {engine::ScaleTo::create(0.5, kFlowerScale), engine::MoveTo::create(1.0, target),
        engine::CallFuncN::create([this](engine::Node* node) { spriteMoveFinishedScore(node); })}));
-  engine::Audio::playEffect(game_look::kFlowerSound, false, 1.0f, 0.0f, 1.0f);
+  engine::Audio::playEffect(game::look::kFlowerSound, false, 1.0f, 0.0f, 1.0f);
 }
 
 void QuilloryT::spriteMoveFinishedScore(engine::Node* flower) {
   if (engine::Node* icon = getChildByTag(kCounterIconTag)) icon->runAction(engine::RotateBy::create(1, 360));
   removeChild(flower);
-  countUp(correctCount);
-  countUp(curCorrectCount);
+  game::countUp(correctCount);
+  game::countUp(curCorrectCount);
   RefreshCurrentState();
 
   // The new text is longer than "flower:"; it keeps the old label's centre, the icon stays.
@@ -90,8 +90,8 @@ void QuilloryT::spriteMoveFinishedScore(engine::Node* flower) {
     at = old->position();
     removeChild(old);
   }
-  addChild(makeCentredText(game_look::formatted("flower:%05d", correctCount), game_look::kCounterFont,
-                           game_look::kCounterFontSize, at),
+  addChild(screens::makeCentredText(game::look::formatted("flower:%05d", correctCount), game::look::kCounterFont,
+                                    game::look::kCounterFontSize, at),
            1, kCounterLabelTag);
 }
 
@@ -103,16 +103,16 @@ void QuilloryT::RefreshCurrentState() {
   std::snprintf(chapterAndWord, sizeof chapterAndWord, " vocabulary %d Chapter  %d word", iLevel, wordIndex);
   const std::string title = strGrde + chapterAndWord;
   // A longer caption moves the title right: its x counts the title's bytes as units.
-  addChild(makeCentredText(title, game_look::kCounterFont, kTitleSize,
-                           {static_cast<float>(title.size()) + 0.1f * visible.width, visible.height}),
+  addChild(screens::makeCentredText(title, game::look::kCounterFont, kTitleSize,
+                                    {static_cast<float>(title.size()) + 0.1f * visible.width, visible.height}),
            1, kTitleTag);
 
   for (std::size_t i = 0; i < kCounterLines.size(); ++i) {
     const CounterLine& line = kCounterLines[i];
     const int tag = kFirstCounterLineTag + static_cast<int>(i);
     removeChildByTag(tag);
-    addChild(makeCentredText(game_look::formatted(line.format, this->*line.value), game_look::kCounterFont, kLineSize,
-                             {line.widthFraction * visible.width, visible.height - line.below}),
+    addChild(screens::makeCentredText(game::look::formatted(line.format, this->*line.value), game::look::kCounterFont,
+                                      kLineSize, {line.widthFraction * visible.width, visible.height - line.below}),
              1, tag);
   }
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace game_look {
+namespace game::look {
 
 std::string formatted(const char* format, int value) {
   char text[128];
@@ -10,4 +10,4 @@ std::string formatted(const char* format, int value) {
   return text;
 }
 
-}  // namespace game_look
+}  // namespace game::look

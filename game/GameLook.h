@@ -5,7 +5,7 @@
 #include "engine/base/Color.h"
 
 // What the game's screen is made of: its colours, fonts and assets.
-namespace game_look {
+namespace game::look {
 
 inline constexpr engine::Color4B kPanelColor{240, 72, 99, 255};
 inline constexpr engine::Color3B kHintColor{226, 121, 7};
@@ -23,4 +23,4 @@ inline constexpr const char* kFlowerSound = "flower.mp3";
 // printf-style text of one int.
 std::string formatted(const char* format, int value);
 
-}  // namespace game_look
+}  // namespace game::look

@@ -2,6 +2,8 @@
 
 #include "engine/base/Runtime.h"
 
+namespace game {
+
 namespace {
 
 std::size_t drawOnce(std::size_t length) {
@@ -30,3 +32,5 @@ std::size_t drawHiddenPosition(const std::string& word) {
 std::string questionText(const std::string& word, std::size_t position) {
   return word.substr(0, position) + "()" + word.substr(position + 1);
 }
+
+}  // namespace game

@@ -22,12 +22,12 @@ constexpr int kThrownTurns = 15;  // one a second: the thrown letter is removed 
 }  // namespace
 
 void QuilloryT::GenerateAnswerChar(const std::string& letter) {
-  countUp(answerCount);
-  countUp(curAnswerCount);
+  game::countUp(answerCount);
+  game::countUp(curAnswerCount);
   RefreshCurrentState();
 
   const engine::Size window = engine::Director::instance().winSize();
-  engine::Label* label = engine::Label::createWithFontName(letter, game_look::kCounterFont, kLetterSize);
+  engine::Label* label = engine::Label::createWithFontName(letter, game::look::kCounterFont, kLetterSize);
   label->setPosition(0.5f * window.width, 0.05f * window.height);
   label->setName(letter);
   addChild(label, 0, kLetterTag);
@@ -35,7 +35,7 @@ void QuilloryT::GenerateAnswerChar(const std::string& letter) {
   label->runAction(
       engine::Sequence::create({engine::MoveTo::create(kFlightSeconds, {0.5f * window.width, 0.9f * window.height}),
                                 engine::CallFuncN::create([this](engine::Node* node) { spriteMoveFinished(node); })}));
-  engine::Audio::playEffect(game_look::kLetterSound, false, 1.0f, 0.0f, 1.0f);
+  engine::Audio::playEffect(game::look::kLetterSound, false, 1.0f, 0.0f, 1.0f);
 }
 
 void QuilloryT::update(float) {
@@ -92,7 +92,7 @@ void QuilloryT::missQuestion(engine::Node* question, engine::Node* letter, std::
 }
 
 void QuilloryT::MoveCharBackWard(engine::Node* question, const std::string& letter) {
-  engine::Label* thrown = engine::Label::createWithSystemFont(letter, game_look::kThrownFont, kThrownLetterSize);
+  engine::Label* thrown = engine::Label::createWithSystemFont(letter, game::look::kThrownFont, kThrownLetterSize);
   addChild(thrown, 0);
   const engine::Vec2 at = question->position();
   thrown->setPosition(at.x + (question->contentSize().width - thrown->contentSize().width) * 0.5f, at.y);

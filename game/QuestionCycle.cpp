@@ -13,7 +13,7 @@ constexpr float kFallSeconds = 22;
 }  // namespace
 
 void QuilloryT::GenerateQutionLabel() {
-  countUp(totalCount);
+  game::countUp(totalCount);
   ClassDateStruct record;
   record = getWordDate(iGrade, iLevel, wordIndex);
   ++wordIndex;
@@ -31,21 +31,21 @@ void QuilloryT::GenerateQutionLabel() {
   }
 
   const std::string& word = record.word;
-  const std::size_t position = drawHiddenPosition(word);
+  const std::size_t position = game::drawHiddenPosition(word);
   hiddenLetter = std::string(1, word[position]);
   hiddenLetter = std::string(1, ConverChar(hiddenLetter.c_str()));
-  const std::string question = questionText(word, position);
+  const std::string question = game::questionText(word, position);
 
   const engine::Size window = director.winSize();
   removeChildByTag(kMeaningTag);
   engine::Label* meaning =
-      engine::Label::createWithSystemFont(record.meaning, game_look::kTextFont, kTextSize, {200, 150},
+      engine::Label::createWithSystemFont(record.meaning, game::look::kTextFont, kTextSize, {200, 150},
                                           engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
   meaning->setPosition(0.5f * window.width, 0.7f * window.height);
   addChild(meaning, 0, kMeaningTag);
 
   engine::Label* label =
-      engine::Label::createWithSystemFont(question, game_look::kTextFont, kTextSize, {150, 150},
+      engine::Label::createWithSystemFont(question, game::look::kTextFont, kTextSize, {150, 150},
                                           engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
   label->setPosition(0.5f * window.width, 0.7f * window.height - 20);
   addChild(label, 0, kQuestionTag);

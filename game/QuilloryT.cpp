@@ -36,7 +36,7 @@ bool QuilloryT::init() {
   const engine::Director& director = engine::Director::instance();
   const engine::Size window = director.winSize();
   // The window's size, placed at the visible origin.
-  addChild(makeBackground(window, director.visibleOrigin()), 0);
+  addChild(screens::makeBackground(window, director.visibleOrigin()), 0);
 
   letterLabels = engine::Array::create();
   questionLabels = engine::Array::create();
@@ -45,9 +45,9 @@ bool QuilloryT::init() {
   // The counter label starts without a number; the first flower that arrives gives it one.
   const engine::Vec2 counterPosition{0.3f * window.width, 0.65f * window.height};
   engine::Label* counter =
-      makeCentredText("flower:", game_look::kCounterFont, game_look::kCounterFontSize, counterPosition);
+      screens::makeCentredText("flower:", game::look::kCounterFont, game::look::kCounterFontSize, counterPosition);
   addChild(counter, 1, kCounterLabelTag);
-  if (engine::Sprite* icon = engine::Sprite::create(game_look::kFlowerImage)) {
+  if (engine::Sprite* icon = engine::Sprite::create(game::look::kFlowerImage)) {
     icon->setPosition(counter->contentSize().width + counterPosition.x + 12, counterPosition.y);
     addChild(icon, 1, kCounterIconTag);
   }

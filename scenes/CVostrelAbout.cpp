@@ -16,13 +16,14 @@ bool CVostrelAbout::init() {
   const float W = visible.width;
   const float H = visible.height;
 
-  engine::LayerColor* background = makeBackground(visible, director.visibleOrigin());
+  engine::LayerColor* background = screens::makeBackground(visible, director.visibleOrigin());
   if (!background) return false;
   addChild(background, 0);
 
-  background->addChild(makeCentredText(kFeatureText, "Arial", 16, {0.5f * W, static_cast<float>(0.7 * H)},
-                                       {static_cast<float>(0.7 * W), 0.5f * H}),
-                       0);
+  background->addChild(
+      screens::makeCentredText(screens::kFeatureText, "Arial", 16, {0.5f * W, static_cast<float>(0.7 * H)},
+                               {static_cast<float>(0.7 * W), 0.5f * H}),
+      0);
 
   // Without its picture the screen is still complete.
   if (engine::Sprite* picture = engine::Sprite::create("vostrel.png")) {
@@ -32,8 +33,8 @@ bool CVostrelAbout::init() {
   }
 
   background->addChild(
-      makeTextButton(" 返   回", "Arial", 16, [this](engine::Ref* sender) { menuCallMainback(sender); },
-                     {static_cast<float>(0.8 * W), static_cast<float>(0.1 * H)}),
+      screens::makeTextButton(" 返   回", "Arial", 16, [this](engine::Ref* sender) { menuCallMainback(sender); },
+                              {static_cast<float>(0.8 * W), static_cast<float>(0.1 * H)}),
       0);
   return true;
 }

@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
+namespace screens {
+
 // The writable path already ends in '/'; the doubled slash is harmless, and the path is the
 // same for the writer and the tester.
 std::string consentMarkerPath() { return engine::FileUtils::writablePath() + "/privacy.plist"; }
@@ -19,3 +21,5 @@ bool consentGiven() {
                       ": the consent given cannot be kept, so the terms of use come at every start");
   return false;
 }
+
+}  // namespace screens

@@ -1,5 +1,7 @@
 #include "scenes/FeatureText.h"
 
+namespace screens {
+
 // The heading, then one paragraph per feature; the About screen's text box wraps it.
 const char kFeatureText[] =
     "功能特点：\t\t\t"
@@ -14,3 +16,5 @@ const char kFeatureText[] =
     "六、当一个章节的所有单词都拼写完成后，系统会显示本章的成绩，学习者可以根据成绩自己选择进入下一章节继"
     "续学习，也可以重复学习本章节，直到掌握为止。         欢迎扫描并关注下方图片中的微信公众号，"
     "把您在使用中的意见和建议发送给我们，我们会认真听取并不断改进这款软件。鹭汀网络科技有限公司\t\t";
+
+}  // namespace screens

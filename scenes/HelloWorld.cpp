@@ -60,7 +60,7 @@ bool HelloWorld::init() {
   itemFontSize = static_cast<int>(W / 40);
   itemFontName = "Arial";
 
-  engine::LayerColor* background = makeBackground(visible, director.visibleOrigin());
+  engine::LayerColor* background = screens::makeBackground(visible, director.visibleOrigin());
   if (!background) return false;
   addChild(background, 0);
 
@@ -68,12 +68,13 @@ bool HelloWorld::init() {
     const float fontSize = static_cast<float>(itemFontSize * entry.sizeFactor);
     const engine::Vec2 centre{(W / 550) * entry.column, (H / 450) * entry.row};
     auto callback = [this, member = entry.callback](engine::Ref* sender) { (this->*member)(sender); };
-    background->addChild(makeTextButton(entry.text, itemFontName, fontSize, callback, centre), 0);
+    background->addChild(screens::makeTextButton(entry.text, itemFontName, fontSize, callback, centre), 0);
   }
 
-  background->addChild(makeCentredText("英语拾贝", "Marker Felt", 20, {0.5f * W, static_cast<float>(0.9 * H)}));
   background->addChild(
-      makeCentredText(kFooterText, "Marker Felt", 12, {static_cast<float>(0.1 * W), static_cast<float>(0.92 * H)}));
+      screens::makeCentredText("英语拾贝", "Marker Felt", 20, {0.5f * W, static_cast<float>(0.9 * H)}));
+  background->addChild(screens::makeCentredText(kFooterText, "Marker Felt", 12,
+                                                {static_cast<float>(0.1 * W), static_cast<float>(0.92 * H)}));
   return true;
 }
 

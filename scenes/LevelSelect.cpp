@@ -42,7 +42,7 @@ void LevelSelect::SortLevelLabel(int count) {
 
   // Only the background follows the visible origin; the numbers and the title are placed in
   // the layer's own coordinates.
-  addChild(makeBackground(visible, director.visibleOrigin()), 0);
+  addChild(screens::makeBackground(visible, director.visibleOrigin()), 0);
 
   const std::string fontName = "Arial";
   const float fontSize = static_cast<float>(static_cast<int>(W / 25));
@@ -70,7 +70,7 @@ void LevelSelect::SortLevelLabel(int count) {
     addChild(label, 0);
   }
 
-  addChild(makeCentredText("选择词汇章节", fontName, fontSize, {0.5f * W, static_cast<float>(0.99 * H)}));
+  addChild(screens::makeCentredText("选择词汇章节", fontName, fontSize, {0.5f * W, static_cast<float>(0.99 * H)}));
 }
 
 void LevelSelect::onTouchesBegan(const std::vector<engine::Touch*>&, engine::TouchEvent*) {}

@@ -45,15 +45,16 @@ bool NoticeClass::init() {
   addChild(makePanel(window, {0.5f * W, 0.5f * H}), 0);
   addChild(makePanel({W, bandHeight}, {0.5f * W, static_cast<float>(0.9 * H)}), 2);
 
-  addChild(makeCentredText("使用条款和隐私政策:", "Arial", 22, {0.5f * W, static_cast<float>(0.95 * H)}), 3);
+  addChild(screens::makeCentredText("使用条款和隐私政策:", "Arial", 22, {0.5f * W, static_cast<float>(0.95 * H)}), 3);
 
   engine::LayerColor* bottomBand = makePanel({W, bandHeight}, {0.5f * W, static_cast<float>(0.2 * H)});
   if (!bottomBand) return false;
   addChild(bottomBand, 2);
 
   // A child of the band, so it is drawn with it and under the buttons; it stays where it is.
-  bottomBand->addChild(makeCentredText(kTermsText, "Arial", 15, {0.5f * W, static_cast<float>(0.3 * H)}, {800, 600}), 0,
-                       kTermsTag);
+  bottomBand->addChild(
+      screens::makeCentredText(screens::kTermsText, "Arial", 15, {0.5f * W, static_cast<float>(0.3 * H)}, {800, 600}),
+      0, kTermsTag);
 
   const float buttonY = static_cast<float>(0.15 * H) + 38;
   addChild(makeFontButton("不同意协议", [this](engine::Ref* sender) { menuOpposeCallback(sender); },
@@ -70,6 +71,6 @@ void NoticeClass::menuOpposeCallback(engine::Ref*) { engine::Director::instance(
 // A failed write goes unnoticed: the menu opens all the same and the next start asks again.
 void NoticeClass::menuAgreeCallback(engine::Ref*) {
   const engine::ValueMap marker{{"privacy", engine::Value("1")}};
-  engine::FileUtils::writeValueMap(marker, consentMarkerPath());
+  engine::FileUtils::writeValueMap(marker, screens::consentMarkerPath());
   engine::Director::instance().replaceScene(HelloWorld::createScene());
 }

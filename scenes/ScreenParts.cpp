@@ -1,5 +1,7 @@
 #include "scenes/ScreenParts.h"
 
+namespace screens {
+
 engine::LayerColor* makeBackground(engine::Size visible, engine::Vec2 origin) {
   engine::LayerColor* background = engine::LayerColor::create({32, 78, 139, 255}, visible.width, visible.height);
   if (background) {
@@ -27,3 +29,5 @@ engine::Menu* makeTextButton(const std::string& text, const std::string& fontNam
                              engine::MenuCallback callback, engine::Vec2 centre) {
   return makeButton(engine::Label::createWithFontName(text, fontName, fontSize), std::move(callback), centre);
 }
+
+}  // namespace screens

@@ -7,6 +7,8 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Menu.h"
 
+namespace screens {
+
 // Pieces that several screens are built from.
 
 // The blue ground of the menus, the chapter grid and the About screen: it covers the visible
@@ -26,3 +28,5 @@ engine::Menu* makeButton(engine::Label* label, engine::MenuCallback callback, en
 // box), with the item's centre at `centre`. Null when it cannot be made.
 engine::Menu* makeTextButton(const std::string& text, const std::string& fontName, float fontSize,
                              engine::MenuCallback callback, engine::Vec2 centre);
+
+}  // namespace screens

@@ -1,5 +1,7 @@
 #include "scenes/TermsText.h"
 
+namespace screens {
+
 // One paragraph, wrapped by the consent screen's text box.
 const char kTermsText[] =
     " 使用条款和隐私政策:欢迎您使用“拾贝”英语单词学习软件（以下简称“本软件”）。本软件由鹭汀网络科技"
@@ -26,3 +28,5 @@ const char kTermsText[] =
     "其交给不信任的人使用。如果您更换设备或者重新安装本软件，之前的学习记录将不会保留，您需要重新同意本条"
     "款后才能继续使用。十、其他。本条款的订立、执行和解释适用中华人民共和国法律。如本条款的某一项被认定为"
     "无效，不影响其他条款的效力。本条款的解释权归鹭汀网络科技有限公司";
+
+}  // namespace screens

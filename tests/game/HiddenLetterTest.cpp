@@ -20,7 +20,7 @@ class DrawBoundaryTest : public GameTest, public ::testing::WithParamInterface<D
 TEST_P(DrawBoundaryTest, HidesTheByteThatTheDrawNames) {
   const DrawCase& c = GetParam();
   random.scripted = {kSeedPart, c.value};
-  EXPECT_EQ(drawHiddenPosition("color"), c.position);
+  EXPECT_EQ(game::drawHiddenPosition("color"), c.position);
   EXPECT_EQ(random.calls, 2);
   EXPECT_EQ(timeCalls, 1);
 }
@@ -51,8 +51,8 @@ TEST_P(QuestionTextTest, ReplacesTheDrawnByteByBrackets) {
   const QuestionCase& c = GetParam();
   random.scripted.assign(c.values.begin(), c.values.end());
   const std::string word = c.word;
-  const std::size_t position = drawHiddenPosition(word);
-  EXPECT_EQ(questionText(word, position), c.question);
+  const std::size_t position = game::drawHiddenPosition(word);
+  EXPECT_EQ(game::questionText(word, position), c.question);
   EXPECT_EQ(QuilloryT::ConverChar(word.c_str() + position), c.hidden);
   EXPECT_EQ(random.calls, 2 * c.tries);
   EXPECT_EQ(timeCalls, c.tries);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The time is fixed: only the generator's own next value sets the tries of one second apart.
 TEST_F(GameTest, EachTrySeedsWithTheTimePlusTheGeneratorsNextValue) {
   random.scripted = {100, 1789569601, 200, 1073741792};  // the first try hits the blank of "pink "
-  EXPECT_EQ(drawHiddenPosition("pink "), 2u);
+  EXPECT_EQ(game::drawHiddenPosition("pink "), 2u);
   EXPECT_EQ(random.seeds, (std::vector<long>{kNow + 100, kNow + 200}));
 }
 
