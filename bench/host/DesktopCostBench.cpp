@@ -65,7 +65,7 @@ class NoDrawing final : public engine::DisplayService {
 // The host as the learner runs it, or without drawing.
 struct Subject {
   explicit Subject(bool draws) {
-    if (!draws) engine::Platform::install(&host, &host, &host, &noDrawing);
+    if (!draws) engine::Platform::install(&host, &host, &host, &noDrawing, &host);
   }
   bool start() { return host.start(); }
   void turn() { host.turn(static_cast<double>(Clock::now().time_since_epoch().count()) / 1e9); }

@@ -18,8 +18,10 @@ struct LogLine {
 // Both logs go to standard error unless a sink is set (tests capture them).
 void androidLog(LogPriority priority, const std::string& tag, const std::string& text);
 void debugLog(const std::string& text);
-// What the user should know of a failure that the game plays on through ("quillory: …").
+// What the user should know of a failure that the game plays on through: a line on standard
+// error, after the program's name when the host has given one ("quillory: …").
 void noticeLog(const std::string& text);
+void setProgramName(std::string name);
 void setLogSink(std::function<void(const LogLine&)> sink);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/platform/Services.h"
+
 namespace engine::runtime {
 
 namespace {
@@ -19,7 +21,7 @@ std::function<long()>& randomSource() {
 }
 }  // namespace
 
-std::time_t time() { return timeSource() ? timeSource()() : std::time(nullptr); }
+std::time_t time() { return timeSource() ? timeSource()() : Platform::system().calendarTime(); }
 
 void srand48(long seed) {
   if (seedSink())

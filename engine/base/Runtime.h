@@ -14,7 +14,7 @@ std::time_t time();
 void srand48(long seed);
 long lrand48();
 
-// Replaces the calendar time; an empty function restores the real clock.
+// The calendar time is the host's; this replaces it, and an empty function restores it.
 void setTimeSource(std::function<std::time_t()> source);
 // Replaces srand48: every seed goes to the sink; an empty function restores the real seeding.
 void setSeedSink(std::function<void(long)> sink);

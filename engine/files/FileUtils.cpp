@@ -1,7 +1,6 @@
 #include "engine/files/FileUtils.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,25 +21,14 @@
 
 #include "engine/files/AtomicFile.h"
 #include "engine/files/PropertyList.h"
+#include "engine/platform/Services.h"
 
 namespace engine {
 namespace {
 
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
 std::string withSeparator(std::string folder) {
   if (folder.empty() || folder.back() != '/') folder += '/';
   return folder;
-}
-
-std::string homeFolder() {
-  const std::string home = environment("HOME");
-  if (!home.empty()) return home;
-  const passwd* user = ::getpwuid(::getuid());
-  return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
 }
 
 // The file's bytes, at most maxBytes + 1 of them so that an oversized file is seen as such
@@ -68,16 +56,7 @@ std::string readUpTo(const std::string& path, std::size_t maxBytes) {
 }  // namespace
 
 std::string FileUtils::writablePath() {
-  std::string folder;
-  const std::string own = environment("QUILLORY_DATA_DIR");
-  const std::string xdgData = environment("XDG_DATA_HOME");
-  if (!own.empty()) {
-    folder = withSeparator(own);
-  } else if (!xdgData.empty() && xdgData.front() == '/') {  // a relative one is to be ignored
-    folder = withSeparator(xdgData) + "quillory/";
-  } else {
-    folder = withSeparator(homeFolder()) + ".local/share/quillory/";
-  }
+  const std::string folder = withSeparator(Platform::system().writableDirectory());
   std::error_code ignored;  // a folder that cannot be made shows itself when a write fails
   std::filesystem::create_directories(folder, ignored);
   return folder;
@@ -107,7 +86,7 @@ bool FileUtils::holdsBytes(const std::string& path) {
 }
 
 std::string FileUtils::setAside(const std::string& path, const std::string& label, std::size_t kept) {
-  const std::time_t now = std::time(nullptr);
+  const std::time_t now = Platform::system().calendarTime();
   std::tm local{};
   char stamp[32] = "";
   if (::localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);

@@ -8,8 +8,8 @@ namespace engine {
 
 class FileUtils {
  public:
-  // The folder for the app's own files, ending in '/' and created when missing:
-  // $QUILLORY_DATA_DIR when set, else $XDG_DATA_HOME/quillory/, else ~/.local/share/quillory/.
+  // The folder for the app's own files that the host names, ending in '/' and created when
+  // missing.
   static std::string writablePath();
 
   // Whether a regular file (or a link to one) stands at the path.

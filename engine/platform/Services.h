@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -43,15 +44,27 @@ class DisplayService {
   virtual void endApplication() = 0;
 };
 
-// The services in force. Until a host installs its own, quiet stand-ins answer.
+class SystemService {
+ public:
+  virtual ~SystemService() = default;
+  // The folder for the app's own files, ending in '/'.
+  virtual std::string writableDirectory() = 0;
+  // The calendar time, in seconds since the epoch.
+  virtual std::time_t calendarTime() = 0;
+};
+
+// The services in force. Until a host installs its own, quiet stand-ins answer (their
+// writable folder is the system's temporary folder).
 class Platform {
  public:
-  static void install(TextService* text, ImageService* images, AudioService* audio, DisplayService* display);
+  static void install(TextService* text, ImageService* images, AudioService* audio, DisplayService* display,
+                      SystemService* system);
   static void uninstall();
   static TextService& text();
   static ImageService& images();
   static AudioService& audio();
   static DisplayService& display();
+  static SystemService& system();
 };
 
 }  // namespace engine

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "host/desktop/DataFolder.h"
 #include "host/desktop/FrameDamage.h"
 
 namespace desktop {
@@ -79,7 +81,7 @@ DesktopHost::SdlSession::~SdlSession() {
 
 DesktopHost::DesktopHost(HostOptions options, AssetLocator assets) : m_options(options), m_assets(std::move(assets)) {
   Director::instance().reset();
-  Platform::install(this, this, this, this);
+  Platform::install(this, this, this, this, this);
 }
 
 DesktopHost::~DesktopHost() {
@@ -282,6 +284,10 @@ void DesktopHost::present(const DrawList& frame) {
 Size DesktopHost::measureText(const TextStyle& style, const std::string& text) {
   return m_layouter.layout(style, text, 0).size();
 }
+
+std::string DesktopHost::writableDirectory() { return dataFolder(); }
+
+std::time_t DesktopHost::calendarTime() { return std::time(nullptr); }
 
 std::optional<Size> DesktopHost::imagePixelSize(const std::string& file) { return m_images.pixelSize(file); }
 

@@ -26,7 +26,8 @@ namespace desktop {
 // the mouse and fingers as touches, on SDL2. It plays the part of a phone's host. One at a time.
 // Frames are drawn in software into the window's surface. A frame like the one on screen is
 // neither drawn nor shown; one that differs is drawn again only where it changed.
-class DesktopHost final : public engine::TextService,
+class DesktopHost final : public engine::SystemService,
+                          public engine::TextService,
                           public engine::ImageService,
                           public engine::AudioService,
                           public engine::DisplayService {
@@ -86,6 +87,8 @@ class DesktopHost final : public engine::TextService,
   engine::Size frameSize() override { return m_options.frame; }
   void present(const engine::DrawList& frame) override;
   void endApplication() override { m_ended = true; }
+  std::string writableDirectory() override;
+  std::time_t calendarTime() override;
 
  private:
   void titleWindow();

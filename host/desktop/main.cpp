@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "host/desktop/DesktopHost.h"
 
 int main(int argc, char** argv) {
+  engine::setProgramName("quillory");
   std::string error;
   const std::optional<desktop::HostOptions> options = desktop::parseOptions(argc, argv, error);
   if (!options) {

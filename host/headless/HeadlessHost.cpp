@@ -11,19 +11,13 @@ namespace headless {
 
 using namespace engine;
 
-namespace {
-constexpr const char* kDataDirVariable = "QUILLORY_DATA_DIR";
-}
-
 HeadlessHost::HeadlessHost(Size frame) : m_frame(frame) {
   Director::instance().reset();
-  Platform::install(this, this, this, this);
+  Platform::install(this, this, this, this, this);
   setLogSink([this](const LogLine& line) { m_log.push_back(line); });
 
-  if (const char* previous = std::getenv(kDataDirVariable)) m_previousDataDir = previous;
   std::string pattern = (std::filesystem::temp_directory_path() / "quillory-test-XXXXXX").string();
   if (::mkdtemp(pattern.data())) m_directory = pattern + "/";
-  ::setenv(kDataDirVariable, m_directory.c_str(), 1);
 }
 
 void HeadlessHost::quit() { Director::instance().applicationWillQuit(); }
@@ -35,10 +29,6 @@ HeadlessHost::~HeadlessHost() {
   runtime::setTimeSource({});
   runtime::setSeedSink({});
   runtime::setRandomSource({});
-  if (m_previousDataDir)
-    ::setenv(kDataDirVariable, m_previousDataDir->c_str(), 1);
-  else
-    ::unsetenv(kDataDirVariable);
   std::error_code ignored;
   if (!m_directory.empty()) std::filesystem::remove_all(m_directory, ignored);
 }

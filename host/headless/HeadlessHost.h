@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ namespace headless {
 // The host for tests: no window, a virtual clock stepped in whole frames, touches injected at
 // design coordinates, text sizes and images that the test sets, a fresh writable directory,
 // and every log line, sound and request to end recorded. One at a time.
-class HeadlessHost final : public engine::TextService,
+class HeadlessHost final : public engine::SystemService,
+                           public engine::TextService,
                            public engine::ImageService,
                            public engine::AudioService,
                            public engine::DisplayService {
@@ -73,6 +75,8 @@ class HeadlessHost final : public engine::TextService,
   engine::Size frameSize() override { return m_frame; }
   void present(const engine::DrawList& frame) override { m_lastFrame = frame; }
   void endApplication() override { ++m_endRequests; }
+  std::string writableDirectory() override { return m_directory; }
+  std::time_t calendarTime() override { return std::time(nullptr); }
 
  private:
   engine::Size m_frame;
@@ -83,7 +87,6 @@ class HeadlessHost final : public engine::TextService,
   int m_endRequests = 0;
   engine::DrawList m_lastFrame;
   std::string m_directory;
-  std::optional<std::string> m_previousDataDir;
 };
 
 }  // namespace headless

@@ -13,6 +13,7 @@
 
 #include "FilesTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Services.h"
 
 namespace engine {
 namespace {
@@ -21,73 +22,22 @@ using engine::testing::readBytes;
 using engine::testing::TemporaryFolder;
 using engine::testing::writeBytes;
 
-// Sets the variables that choose the writable folder for one test and puts them back after.
-class DataFolderEnvironment : public ::testing::Test {
- protected:
-  static constexpr std::array<const char*, 3> kVariables{"QUILLORY_DATA_DIR", "XDG_DATA_HOME", "HOME"};
-
-  void SetUp() override {
-    for (const char* name : kVariables) {
-      const char* value = ::getenv(name);
-      saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-      ::unsetenv(name);
-    }
-  }
-  void TearDown() override {
-    for (std::size_t index = 0; index < kVariables.size(); ++index) {
-      if (saved_[index]) {
-        ::setenv(kVariables[index], saved_[index]->c_str(), 1);
-      } else {
-        ::unsetenv(kVariables[index]);
-      }
-    }
-  }
-
-  TemporaryFolder folder_;
-  std::vector<std::optional<std::string>> saved_;
-};
-
-// In the variables and the expected path, "@/" stands for the test's own folder.
-struct PathCase {
-  std::string name;
-  std::optional<std::string> own;
-  std::optional<std::string> xdgData;
-  std::string expected;
-};
-
-void PrintTo(const PathCase& testCase, std::ostream* out) { *out << testCase.name; }
-
-class WritablePath : public DataFolderEnvironment, public ::testing::WithParamInterface<PathCase> {
- protected:
-  std::string inFolder(const std::string& text) const {
-    return text.starts_with("@/") ? folder_.path() + text.substr(2) : text;
-  }
-  void setVariable(const char* name, const std::optional<std::string>& value) const {
-    if (value) ::setenv(name, inFolder(*value).c_str(), 1);
-  }
-};
-
-TEST_P(WritablePath, EndsInASeparatorAndExists) {
-  ::setenv("HOME", (folder_.path() + "home").c_str(), 1);
-  setVariable("QUILLORY_DATA_DIR", GetParam().own);
-  setVariable("XDG_DATA_HOME", GetParam().xdgData);
+// The host names the folder; the engine adds the separator and makes what is missing.
+TEST(WritablePath, IsTheHostsFolderMadeWhenMissing) {
+  struct NamedFolder final : SystemService {
+    std::string folder;
+    std::string writableDirectory() override { return folder; }
+    std::time_t calendarTime() override { return 0; }
+  };
+  const TemporaryFolder folder;
+  NamedFolder system;
+  system.folder = folder.path() + "a/b";
+  Platform::install(nullptr, nullptr, nullptr, nullptr, &system);
   const std::string path = FileUtils::writablePath();
-  EXPECT_EQ(path, inFolder(GetParam().expected));
+  Platform::uninstall();
+  EXPECT_EQ(path, folder.path() + "a/b/");
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Environment, WritablePath,
-    ::testing::Values(PathCase{"OwnVariable", "@/own", std::nullopt, "@/own/"},
-                      PathCase{"OwnVariableWithSeparator", "@/own/", std::nullopt, "@/own/"},
-                      PathCase{"OwnVariableNested", "@/a/b/c", std::nullopt, "@/a/b/c/"},
-                      PathCase{"OwnVariableWinsOverXdg", "@/own", "@/xdg", "@/own/"},
-                      PathCase{"XdgDataHome", std::nullopt, "@/xdg", "@/xdg/quillory/"},
-                      PathCase{"EmptyOwnVariableFallsToXdg", "", "@/xdg", "@/xdg/quillory/"},
-                      PathCase{"HomeWhenNeitherIsSet", std::nullopt, std::nullopt, "@/home/.local/share/quillory/"},
-                      PathCase{"EmptyXdgFallsToHome", std::nullopt, "", "@/home/.local/share/quillory/"},
-                      PathCase{"RelativeXdgIsIgnored", std::nullopt, "relative/data", "@/home/.local/share/quillory/"}),
-    [](const ::testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
 TEST(FileExists, OnlyForFiles) {
   const TemporaryFolder folder;
