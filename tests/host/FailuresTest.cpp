@@ -100,23 +100,25 @@ TEST_F(DesktopFailures, MissingAssetFilesAreListedInOneLineAndTheGameStarts) {
     EXPECT_TRUE(noticed(file)) << notices[0];
 }
 
-TEST_F(DesktopFailures, WithoutADisplayTheGameSaysSoInsteadOfRunningUnseen) {
-  const ScopedVariable display("DISPLAY", std::nullopt), wayland("WAYLAND_DISPLAY", std::nullopt),
-      driver("SDL_VIDEODRIVER", std::nullopt);
-  desktop::HostOptions options = hosttest::offscreen();
-  options.offscreen = false;
-  desktop::DesktopHost host(options, hosttest::sourceAssets());
-  ASSERT_FALSE(host.start());
-  EXPECT_NE(host.failure().find("no display found"), std::string::npos) << host.failure();
-}
-
-TEST_F(DesktopFailures, AVideoDriverThatDoesNotExistIsTheReasonGiven) {
-  const ScopedVariable driver("SDL_VIDEODRIVER", "no-such-driver");
-  desktop::HostOptions options = hosttest::offscreen();
-  options.offscreen = false;
-  desktop::DesktopHost host(options, hosttest::sourceAssets());
-  ASSERT_FALSE(host.start());
-  EXPECT_NE(host.failure().find("no-such-driver"), std::string::npos) << host.failure();
+// Without a display SDL would fall back to a driver that shows nothing, and the game would run
+// unseen; a driver that does not exist must be the reason given, not a later error.
+TEST_F(DesktopFailures, NoDisplayOrNoSuchVideoDriverEndsTheStartSayingWhy) {
+  const struct {
+    std::optional<std::string> display, driver;
+    const char* reason;
+  } cases[] = {
+      {std::nullopt, std::nullopt, "no display found"},
+      {":99", "no-such-driver", "no-such-driver"},
+  };
+  for (const auto& c : cases) {
+    const ScopedVariable display("DISPLAY", c.display), wayland("WAYLAND_DISPLAY", std::nullopt),
+        driver("SDL_VIDEODRIVER", c.driver);
+    desktop::HostOptions options = hosttest::offscreen();
+    options.offscreen = false;
+    desktop::DesktopHost host(options, hosttest::sourceAssets());
+    ASSERT_FALSE(host.start()) << c.reason;
+    EXPECT_NE(host.failure().find(c.reason), std::string::npos) << host.failure();
+  }
 }
 
 // A real sound back end asked for a card that is not there says so in one line of its own.
