@@ -76,6 +76,23 @@ void FrameDrawer::drawQuad(SDL_Renderer* renderer, const DrawCommand& step, cons
   const float h = step.size.height;
   const Corner corners[4] = {{{0, h}, {0, 0}}, {{w, h}, {1, 0}}, {{w, 0}, {1, 1}}, {{0, 0}, {0, 1}}};
   const SDL_Color color{step.color.r, step.color.g, step.color.b, step.color.a};
+  // Upright and unmirrored: a rectangle copy, which scales an image smoothly; a turned quad
+  // goes through the triangles.
+  const AffineTransform& t = step.transform;
+  if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) {
+    const Vec2 topLeft = mapping.toTarget(t.apply(Vec2{0, h}));
+    const Vec2 bottomRight = mapping.toTarget(t.apply(Vec2{w, 0}));
+    const SDL_FRect place{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    if (!texture) {
+      SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(renderer, &place);
+      return;
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyF(renderer, texture, nullptr, &place);
+    return;
+  }
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
     const Vec2 pixel = mapping.toTarget(step.transform.apply(corners[i].node));
