@@ -213,7 +213,7 @@ void BM_PeakMemoryOfAShortPlay(benchmark::State& state) { report(state, "peak-me
 BENCHMARK(BM_MainMenuCpuShare)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_RunningGameCpuShare)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_StartToFirstFrame)->Iterations(5)->Unit(benchmark::kSecond);
-BENCHMARK(BM_LongestSceneChangeFrame)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LongestSceneChangeFrame)->Iterations(3)->Unit(benchmark::kSecond);
 BENCHMARK(BM_PeakMemoryOfAShortPlay)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
