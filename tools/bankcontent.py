@@ -26,8 +26,9 @@ check lists, one line each:
   transcription   transcriptions whose consonants CMUdict disagrees with, to review by ear:
                   printed for information only, as British and American speech differ
                   where CMUdict is American, and they never make check fail.
-It exits 1 on any repeat or part-of-speech finding. It needs WordNet's counts (sudo apt-get
-install wordnet-base).
+It leaves out the findings accepted in tools/bankcontent-exceptions.tsv (bank file, entry as
+headword or chapter:slot, check, why) and exits 1 while any repeat or part-of-speech finding
+is left. It needs WordNet's counts (sudo apt-get install wordnet-base).
 
 The dictionaries live in a cache outside the repository (~/.cache/quillory, or under
 $XDG_CACHE_HOME); the build never needs them, nor WordNet. ECDICT is drafted from, never
@@ -294,6 +295,8 @@ def review_lines(entries, cmudict):
 # The gloss checks.
 
 WORDNET_FOLDER = "/usr/share/wordnet"
+EXCEPTIONS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "bankcontent-exceptions.tsv")
+GLOSS_CHECKS = ("repeat", "part-of-speech")
 # A headword's parts of speech are listed as below WordNet's top one when each has under
 # this share of its count, and only where the top one has this many tagged uses or more:
 # smaller counts are too few to tell ("resort": verb 7, noun 1).
@@ -473,17 +476,66 @@ def part_of_speech_findings(entries, ecdict, counts, share=BELOW_SHARE, least=LE
     return findings
 
 
-def check_findings(entries, ecdict, counts, cmudict):
-    """check's report as lines, and whether it passes: gloss findings (these fail), then
-    transcriptions to review (these never fail)."""
+class Accepted:
+    """A finding looked at and kept on purpose: its bank file as from the repository's
+    root, its entry (headword or chapter:slot), its check, and why."""
+
+    def __init__(self, bank, entry, check, why, line):
+        self.bank, self.entry, self.check, self.why, self.line = bank, entry, check, why, line
+
+    def covers_bank(self, path):
+        return os.path.abspath(path).replace(os.sep, "/").endswith("/" + self.bank)
+
+    def covers(self, finding):
+        return self.check == finding.check and \
+            (self.entry in finding.places or self.entry.lower() == finding.word.lower())
+
+
+def read_exceptions(path):
+    """The accepted findings: one a line, bank file, entry, check and why split by
+    tabs; lines starting with '#' and empty lines are comments."""
+    accepted = []
+    with open(path, encoding="utf-8") as stream:
+        for number, line in enumerate(stream, start=1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = [field.strip() for field in line.split("\t")]
+            if len(fields) != 4 or not all(fields):
+                raise bankdata.DataError(path, number,
+                                         "an exception takes bank file, entry, check and why, split by tabs")
+            if fields[2] not in GLOSS_CHECKS:
+                raise bankdata.DataError(path, number,
+                                         f"no check named {fields[2]!r} (there are {', '.join(GLOSS_CHECKS)})")
+            accepted.append(Accepted(*fields, number))
+    return accepted
+
+
+def apply_exceptions(path, findings, accepted):
+    """The findings in the bank at path that no exception covers, and the bank's
+    exceptions that cover no finding any more."""
+    mine = [exception for exception in accepted if exception.covers_bank(path)]
+    left = [finding for finding in findings if not any(exception.covers(finding) for exception in mine)]
+    stale = [exception for exception in mine if not any(exception.covers(finding) for finding in findings)]
+    return left, stale
+
+
+def check_findings(path, entries, ecdict, counts, cmudict, exceptions_file):
+    """check's report as lines, and whether it passes: gloss findings minus the accepted
+    ones (these fail), stale exceptions, then transcriptions to review (these never fail)."""
     findings = repeat_findings(entries) + part_of_speech_findings(entries, ecdict, counts)
-    lines = [str(finding) for finding in findings]
+    accepted = read_exceptions(exceptions_file) if os.path.exists(exceptions_file) else []
+    left, stale = apply_exceptions(path, findings, accepted)
+    lines = [str(finding) for finding in left]
+    lines += [f"{exceptions_file}:{exception.line}: the exception for {exception.entry} ({exception.check}) "
+              "covers nothing any more; remove it" for exception in stale]
     transcriptions = review_lines(entries, cmudict)
     if transcriptions:
         lines.append("transcriptions to review (for information; they never make check fail):")
         lines += [f"  {line}" for line in transcriptions]
-    lines.append(f"{len(findings)} gloss findings, {len(transcriptions)} transcriptions to review")
-    return lines, not findings
+    lines.append(f"{len(left)} gloss findings left ({len(findings) - len(left)} accepted as exceptions), "
+                 f"{len(transcriptions)} transcriptions to review")
+    return lines, not left
 
 
 def command_draft(words, gloss_only, slashes):
@@ -521,7 +573,8 @@ def command_check(path):
     entries = bankdata.read_entries(path)
     words = [entry.word.strip() for entry in entries]
     counts = load_wordnet_counts(os.path.join(WORDNET_FOLDER, "cntlist.rev"))
-    lines, passed = check_findings(entries, load_ecdict(words), counts, load_cmudict(words))
+    lines, passed = check_findings(path, entries, load_ecdict(words), counts, load_cmudict(words),
+                                   EXCEPTIONS_FILE)
     print("\n".join(lines))
     return 0 if passed else 1
 

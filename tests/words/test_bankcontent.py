@@ -1,7 +1,7 @@
 """The content tool's review logic: ECDICT's odd letters become the banks' style,
 the consonant cross-check against CMUdict finds ECDICT's known errors while letting
 British against American vowels, r and yod pass, and the gloss checks find repeated
-senses and headwords glossed only by a rare part of speech.
+senses and headwords glossed only by a rare part of speech, less the accepted ones.
 Every dictionary here is a small fixture: no cache, WordNet or network is needed."""
 
 import contextlib
@@ -217,28 +217,74 @@ def write(folder, name, text):
     return path
 
 
+class Exceptions(unittest.TestCase):
+    BANK = "words/school/Bank.tsv"
+    FINDINGS = [bankcontent.Finding("repeat", "happen", ["2:5"], "发生 twice"),
+                bankcontent.Finding("part-of-speech", "Duck", ["1:3", "4:2"], "the noun")]
+    CASES = [
+        # (exception lines, the findings left by their words, the stale exceptions' lines)
+        ("", ["happen", "Duck"], []),
+        (f"{BANK}\t2:5\trepeat\tpinned\n", ["Duck"], []),
+        (f"{BANK}\thappen\trepeat\tpinned\n", ["Duck"], []),
+        (f"{BANK}\tduck\tpart-of-speech\tanimals\n", ["happen"], []),       # any case
+        (f"{BANK}\t4:2\tpart-of-speech\tanimals\n", ["happen"], []),        # any of its entries
+        (f"{BANK}\thappen\tpart-of-speech\twhy\n", ["happen", "Duck"], [1]),  # another check
+        (f"{BANK}\t2:6\trepeat\twhy\n", ["happen", "Duck"], [1]),
+        ("words/school/Other.tsv\thappen\trepeat\twhy\n", ["happen", "Duck"], []),
+        (f"# bank, entry, check, why\n\n{BANK}\thappen\trepeat\tpinned\n{BANK}\tgo\trepeat\tgone\n",
+         ["Duck"], [4]),
+    ]
+
+    def test_leaves_out_the_accepted_findings_of_the_bank(self):
+        for lines, left_words, stale_lines in self.CASES:
+            with self.subTest(lines), tempfile.TemporaryDirectory() as folder:
+                accepted = bankcontent.read_exceptions(write(folder, "exceptions.tsv", lines))
+                left, stale = bankcontent.apply_exceptions(os.path.join(folder, self.BANK), self.FINDINGS, accepted)
+                self.assertEqual([finding.word for finding in left], left_words)
+                self.assertEqual([exception.line for exception in stale], stale_lines)
+
+    MALFORMED = [
+        ("words/a.tsv\tgo\trepeat\n", "bank file, entry, check and why"),
+        ("words/a.tsv\tgo\trepeat\t\n", "bank file, entry, check and why"),
+        ("words/a.tsv\tgo\ttranscription\tBritish\n", "no check named 'transcription'"),
+    ]
+
+    def test_a_malformed_line_is_named_by_file_and_line(self):
+        for text, message in self.MALFORMED:
+            with self.subTest(text), tempfile.TemporaryDirectory() as folder:
+                path = write(folder, "exceptions.tsv", "# comment\n" + text)
+                with self.assertRaisesRegex(bankcontent.bankdata.DataError, f":2: .*{message}"):
+                    bankcontent.read_exceptions(path)
+
+
 class Check(unittest.TestCase):
-    """check, run as a person runs it: it fails on gloss findings, and lists
-    transcriptions to review without failing on them."""
+    """check, run as a person runs it: it fails on the gloss findings left after the
+    exceptions, and lists transcriptions to review without failing on them."""
 
     BANK = "words/school/Bank.tsv"
     ECDICT = {"give": {"translation": GIVE}, "shut": {"translation": "vt. 关上"}}
     CNTLIST = "give%2:40:00:: 1 780\ngive%1:04:00:: 1 1\n"
     CMUDICT = {"give": ["G IH1 V"], "shut": ["SH AH1 T"]}
     CASES = [
-        # (what, entries, exit status, a line of the report)
-        ("clean", '1\t0\t"give"\t"[giv]给,授予"\n', 0, "0 gloss findings, 0 transcriptions to review"),
-        ("a transcription to review", '1\t0\t"shut"\t"[ʃʌʃ]关上"\n', 0, "  1:0 shut: [ʃʌʃ] against CMUdict SH AH1 T"),
-        ("a repeat", '1\t0\t"give"\t"[giv]给,给"\n', 1, 'repeat 1:0 give: 给 twice in "[giv]给,给"'),
-        ("a rare part of speech", '1\t0\t"give"\t"[giv]弹性"\n', 1,
+        # (what, entries, exceptions, exit status, a line of the report)
+        ("clean", '1\t0\t"give"\t"[giv]给,授予"\n', "", 0,
+         "0 gloss findings left (0 accepted as exceptions), 0 transcriptions to review"),
+        ("a transcription to review", '1\t0\t"shut"\t"[ʃʌʃ]关上"\n', "", 0, "  1:0 shut: [ʃʌʃ] against CMUdict SH AH1 T"),
+        ("a repeat", '1\t0\t"give"\t"[giv]给,给"\n', "", 1, 'repeat 1:0 give: 给 twice in "[giv]给,给"'),
+        ("a rare part of speech", '1\t0\t"give"\t"[giv]弹性"\n', "", 1,
          "part-of-speech 1:0 give: stands only for the noun (弹性); WordNet counts verb 780, noun 1"),
+        ("accepted", '1\t0\t"give"\t"[giv]弹性"\n', f"{BANK}\tgive\tpart-of-speech\ttaught\n", 0,
+         "0 gloss findings left (1 accepted as exceptions), 0 transcriptions to review"),
+        ("a stale exception", '1\t0\t"give"\t"[giv]给"\n', f"{BANK}\tgive\trepeat\tfixed\n", 0,
+         "exceptions.tsv:1: the exception for give (repeat) covers nothing any more; remove it"),
     ]
 
-    def run_check(self, folder, bank_text):
+    def run_check(self, folder, bank_text, exceptions_text):
         path = write(folder, self.BANK, bank_text)
         write(folder, "wordnet/cntlist.rev", self.CNTLIST)
         output = io.StringIO()
         with mock.patch.object(bankcontent, "WORDNET_FOLDER", os.path.join(folder, "wordnet")), \
+                mock.patch.object(bankcontent, "EXCEPTIONS_FILE", write(folder, "exceptions.tsv", exceptions_text)), \
                 mock.patch.object(bankcontent, "ensure_fetched"), \
                 mock.patch.object(bankcontent, "load_ecdict", return_value=self.ECDICT), \
                 mock.patch.object(bankcontent, "load_cmudict", return_value=self.CMUDICT), \
@@ -247,9 +293,9 @@ class Check(unittest.TestCase):
         return status, output.getvalue().splitlines()
 
     def test_reports_and_exits(self):
-        for what, bank_text, status, expected in self.CASES:
+        for what, bank_text, exceptions_text, status, expected in self.CASES:
             with self.subTest(what), tempfile.TemporaryDirectory() as folder:
-                got_status, lines = self.run_check(folder, bank_text)
+                got_status, lines = self.run_check(folder, bank_text, exceptions_text)
                 self.assertEqual(got_status, status, lines)
                 self.assertTrue(any(line.endswith(expected) for line in lines), lines)
 
