@@ -243,6 +243,12 @@ class Exceptions(unittest.TestCase):
                 self.assertEqual([finding.word for finding in left], left_words)
                 self.assertEqual([exception.line for exception in stale], stale_lines)
 
+    def test_the_committed_list_reads_and_names_banks_that_exist(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        for exception in bankcontent.read_exceptions(bankcontent.EXCEPTIONS_FILE):
+            with self.subTest(line=exception.line):
+                self.assertTrue(os.path.isfile(os.path.join(root, exception.bank)), exception.bank)
+
     MALFORMED = [
         ("words/a.tsv\tgo\trepeat\n", "bank file, entry, check and why"),
         ("words/a.tsv\tgo\trepeat\t\n", "bank file, entry, check and why"),
