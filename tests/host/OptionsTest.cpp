@@ -13,6 +13,7 @@ struct ArgumentsCase {
   std::vector<const char*> arguments;
   bool accepted;
   engine::Size frame;
+  const char* errorSays = "";  // a refusal names what is wrong
 };
 
 TEST(HostOptions, TheFrameSizeIsOneArgumentOfWholePixels) {
@@ -27,8 +28,8 @@ TEST(HostOptions, TheFrameSizeIsOneArgumentOfWholePixels) {
       {{"--frame", "-5x5"}, false, {}},
       {{"--frame", "99999x768"}, false, {}},
       {{"--frame", "12.5x7"}, false, {}},
-      {{"--frame"}, false, {}},
-      {{"--fullscreen"}, false, {}},
+      {{"--frame"}, false, {}, "--frame needs a size, WIDTHxHEIGHT"},
+      {{"--fullscreen"}, false, {}, "unknown argument '--fullscreen'"},
   };
   for (const ArgumentsCase& c : cases) {
     std::vector<const char*> argv = {"quillory"};
@@ -42,6 +43,7 @@ TEST(HostOptions, TheFrameSizeIsOneArgumentOfWholePixels) {
       EXPECT_EQ(options->frame, c.frame);
     } else {
       EXPECT_FALSE(error.empty());
+      EXPECT_NE(error.find(c.errorSays), std::string::npos) << error;
     }
   }
 }
