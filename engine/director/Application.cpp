@@ -24,10 +24,6 @@ Application* Application::instance() { return g_running; }
 
 int Application::liveCount() { return g_alive; }
 
-}  // namespace engine
-
-namespace engine {
-
 void clearInterruptedSaves() { FileUtils::removeStaleTemporaryFiles(FileUtils::writablePath()); }
 
 }  // namespace engine

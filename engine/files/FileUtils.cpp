@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-
 #include "engine/files/AtomicFile.h"
 #include "engine/files/PropertyList.h"
 #include "engine/platform/Services.h"

@@ -15,8 +15,8 @@ inline constexpr int kMaxPropertyListDepth = 32;
 
 // The dictionary that an XML property list holds. Empty for anything else: not XML, not a
 // dictionary at the root, holding a NUL byte, larger than kMaxPropertyListBytes or nested
-// deeper than kMaxPropertyListDepth. A UTF-8 byte-order mark before the XML is skipped. Integers read as signed 64-bit;
-// dates keep whole seconds.
+// deeper than kMaxPropertyListDepth. A UTF-8 byte-order mark before the XML is skipped.
+// Integers read as signed 64-bit; dates keep whole seconds.
 ValueMap parsePropertyList(std::string_view bytes);
 
 // The map as an XML property list. Empty when it would not read back as it is: nested deeper

@@ -243,7 +243,7 @@ void DesktopHost::handle(const SDL_Event& event, double now) {
 
 void DesktopHost::drawFrame(const DrawList& frame) {
   if (!m_renderer) return;
-  m_drawer.draw(m_renderer.get(), frame, designSize());
+  m_drawer.draw(m_renderer.get(), frame, pixelMapping());
   m_shown = frame;
   m_redrawAll = false;
 }
@@ -260,11 +260,10 @@ void DesktopHost::present(const DrawList& frame) {
     if (m_showAll) showAll();
     return;
   }
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
+  const ViewMapping mapping = pixelMapping();
+  const SDL_Rect screen{0, 0, static_cast<int>(mapping.target.width), static_cast<int>(mapping.target.height)};
   const std::optional<std::vector<SDL_Rect>> damage =
-      m_redrawAll ? std::nullopt : frameDamage(m_shown, frame, pixelMapping(), {0, 0, width, height});
+      m_redrawAll ? std::nullopt : frameDamage(m_shown, frame, mapping, screen);
   if (!damage) {
     ++m_presents.whole;
     drawFrame(frame);
@@ -272,7 +271,7 @@ void DesktopHost::present(const DrawList& frame) {
     return;
   }
   ++m_presents.partial;
-  m_drawer.drawAreas(m_renderer.get(), frame, designSize(), *damage);
+  m_drawer.drawAreas(m_renderer.get(), frame, mapping, *damage);
   m_shown = frame;
   if (m_showAll) {
     showAll();

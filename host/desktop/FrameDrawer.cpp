@@ -6,17 +6,7 @@ namespace desktop {
 
 using namespace engine;
 
-namespace {
-ViewMapping mappingOf(SDL_Renderer* renderer, Size design) {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer, &width, &height);
-  return {design, {static_cast<float>(width), static_cast<float>(height)}};
-}
-}  // namespace
-
-void FrameDrawer::draw(SDL_Renderer* renderer, const DrawList& frame, Size design) {
-  const ViewMapping mapping = mappingOf(renderer, design);
+void FrameDrawer::draw(SDL_Renderer* renderer, const DrawList& frame, const ViewMapping& mapping) {
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -26,9 +16,8 @@ void FrameDrawer::draw(SDL_Renderer* renderer, const DrawList& frame, Size desig
   m_texts.endFrame();
 }
 
-void FrameDrawer::drawAreas(SDL_Renderer* renderer, const DrawList& frame, Size design,
+void FrameDrawer::drawAreas(SDL_Renderer* renderer, const DrawList& frame, const ViewMapping& mapping,
                             const std::vector<SDL_Rect>& areas) {
-  const ViewMapping mapping = mappingOf(renderer, design);
   std::vector<SDL_Rect> bounds;
   bounds.reserve(frame.size());
   for (const DrawCommand& step : frame) bounds.push_back(pixelBounds(step, mapping));

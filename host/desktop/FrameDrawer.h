@@ -18,10 +18,10 @@ class FrameDrawer {
  public:
   FrameDrawer(ImageStore& images, TextTextures& texts) : m_images(images), m_texts(texts) {}
 
-  // The whole frame.
-  void draw(SDL_Renderer* renderer, const engine::DrawList& frame, engine::Size design);
+  // The whole frame, `mapping` taking the design area onto the renderer's pixels.
+  void draw(SDL_Renderer* renderer, const engine::DrawList& frame, const engine::ViewMapping& mapping);
   // Only the pixels inside `areas`, which must not overlap: everything under them, in order.
-  void drawAreas(SDL_Renderer* renderer, const engine::DrawList& frame, engine::Size design,
+  void drawAreas(SDL_Renderer* renderer, const engine::DrawList& frame, const engine::ViewMapping& mapping,
                  const std::vector<SDL_Rect>& areas);
 
  private:
